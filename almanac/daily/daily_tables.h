@@ -1,0 +1,14 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "almanac/documents/covered_months.h"
+
+namespace almanac {
+
+// The daily table of one covered month, as the XML text of its document.
+std::string dailyTableXml(CoveredMonth month);
+// Writes the 25 daily tables into the folder.
+void writeDailyTables(const std::filesystem::path& monthsDir);
+
+}  // namespace almanac

@@ -1,0 +1,27 @@
+#pragma once
+// The 25 months the app covers, December 2024 to December 2026, and the names
+// of their documents.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace almanac {
+
+struct CoveredMonth {
+    int year;
+    int month;  // 1 January .. 12 December
+};
+
+const std::vector<CoveredMonth>& coveredMonths();
+
+// "December", ..., with April spelled "Aprial" as the document names want.
+std::string monthClassWord(int month);
+// "December_2024": the daily table's document name.
+std::string dailyTableName(CoveredMonth m);
+// "DecemberF_2024": the festival list's document name.
+std::string festivalListName(CoveredMonth m);
+
+// Writes the text to the file, creating its folder; throws on failure.
+void writeTextFile(const std::filesystem::path& file, const std::string& text);
+
+}  // namespace almanac
