@@ -22,6 +22,8 @@ public:
 
     // The art of a symbol, or none.
     const SymbolArt* find(std::string_view symbolName) const;
+    // The art of a symbol; throws std::invalid_argument when it is missing.
+    const SymbolArt& art(std::string_view symbolName) const;
     bool has(std::string_view symbolName) const { return find(symbolName) != nullptr; }
     std::vector<std::string> symbolNames() const;
 
@@ -35,8 +37,6 @@ public:
     void addChildrenOf(std::string_view symbolName, DisplayContainer& container) const;
 
 private:
-    const SymbolArt& require(std::string_view symbolName) const;
-
     std::map<std::string, SymbolArt, std::less<>> symbols_;
 };
 
