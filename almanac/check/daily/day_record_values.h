@@ -48,4 +48,20 @@ struct EndTimeList {
 };
 std::optional<EndTimeList> parseEndTimeList(std::string_view text);
 
+// A Varjyam or Amruthkalam value: time ranges joined by ", ", or a not-today
+// text ("ఈరోజు లేదు" or "NONE"), which gives an empty list.
+struct PeriodList {
+    std::vector<TimeRange> ranges;
+    bool notToday = false;
+};
+std::optional<PeriodList> parsePeriodList(std::string_view text);
+
+// The fixed words of the notations.
+inline constexpr std::string_view kSunriseMark = "☀";
+inline constexpr std::string_view kBeginsMark = "ప్రారం||";
+inline constexpr std::string_view kWholeDayMark = "పూర్తి";
+inline constexpr std::string_view kNotToday = "ఈరోజు లేదు";
+inline constexpr std::string_view kNone = "NONE";
+inline constexpr std::string_view kRangeSeparator = " – ";
+
 }  // namespace almanac::check
