@@ -1,6 +1,7 @@
 #include "tests/almanac/accuracy/almanac_names.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace accuracy {
@@ -110,10 +111,14 @@ std::vector<int> tithiPositionsNamed(std::string_view name, NotationSet set) {
     return {*p, *p + 15};
 }
 
-std::optional<int> nakshatraNumberNamed(std::string_view name, NotationSet set) {
-    return numberIn(kNakshatraNames, name, set);
+std::vector<int> nakshatraNumbersNamed(std::string_view name, NotationSet set) {
+    const std::optional<int> n = numberIn(kNakshatraNames, name, set);
+    return n ? std::vector<int>{*n} : std::vector<int>{};
 }
 
-std::optional<int> yogaNumberNamed(std::string_view name, NotationSet set) { return numberIn(kYogaNames, name, set); }
+std::vector<int> yogaNumbersNamed(std::string_view name, NotationSet set) {
+    const std::optional<int> n = numberIn(kYogaNames, name, set);
+    return n ? std::vector<int>{*n} : std::vector<int>{};
+}
 
 }  // namespace accuracy

@@ -3,7 +3,6 @@
 // sets, read back to the numbers of the reference computation. Kept here,
 // apart from the generator's own lists, so that a misspelt or misplaced name
 // there is caught.
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +16,9 @@ using almanac::check::NotationSet;
 // shared by both fortnights, one for the full and the new moon, none for a
 // name outside the set.
 std::vector<int> tithiPositionsNamed(std::string_view name, NotationSet set);
-// Nakshatra or yoga number 1 .. 27.
-std::optional<int> nakshatraNumberNamed(std::string_view name, NotationSet set);
-std::optional<int> yogaNumberNamed(std::string_view name, NotationSet set);
+// Nakshatra or yoga number 1 .. 27 as a list of one, or none for a name
+// outside the set.
+std::vector<int> nakshatraNumbersNamed(std::string_view name, NotationSet set);
+std::vector<int> yogaNumbersNamed(std::string_view name, NotationSet set);
 
 }  // namespace accuracy
