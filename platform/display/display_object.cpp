@@ -3,6 +3,9 @@
 #include "platform/display/display_container.h"
 #include "platform/display/surface.h"
 
+#include <utility>
+#include <vector>
+
 namespace platform {
 
 DisplayObject::DisplayObject() : lifetime_(std::make_shared<const int>(0)) {}
@@ -42,16 +45,19 @@ Rect DisplayObject::boundsOnSurface() const {
 }
 
 void DisplayObject::announcePlaced() {
-    // A handler may remove this object; stop once it is gone.
+    // Handlers may add or remove objects. Children added meanwhile have
+    // been announced on their own; removed ones are no longer placed.
     const std::weak_ptr<const void> alive = lifetime_;
     placed_.fire({this});
-    if (alive.expired()) return;
-    if (auto* container = dynamic_cast<DisplayContainer*>(this)) {
-        for (std::size_t i = 0; i < container->childCount(); ++i) {
-            DisplayObject* child = container->childAt(i);
+    auto* container = dynamic_cast<DisplayContainer*>(this);
+    if (alive.expired() || !container) return;
+    std::vector<std::pair<DisplayObject*, std::weak_ptr<const void>>> children;
+    for (std::size_t i = 0; i < container->childCount(); ++i)
+        children.emplace_back(container->childAt(i), container->childAt(i)->lifetime());
+    for (auto& [child, childAlive] : children) {
+        if (alive.expired()) return;
+        if (!childAlive.expired() && child->parent() == container && child->isOnDisplay())
             child->announcePlaced();
-            if (alive.expired()) return;
-        }
     }
 }
 
