@@ -1,9 +1,50 @@
-// Placeholder until the daily-table writer lands.
 #include "almanac/daily/daily_tables.h"
 
-#include <stdexcept>
+#include "almanac/daily/daily_sky.h"
+#include "almanac/daily/day_record.h"
 
 namespace almanac {
-std::string dailyTableXml(CoveredMonth) { throw std::logic_error("daily tables not built"); }
-void writeDailyTables(const std::filesystem::path&) {}
+namespace {
+
+// Only "<br>" occurs, but any markup character would be kept as text.
+std::string escaped(const std::string& value) {
+    std::string text;
+    for (char c : value) {
+        switch (c) {
+            case '&': text += "&amp;"; break;
+            case '<': text += "&lt;"; break;
+            case '>': text += "&gt;"; break;
+            default: text += c;
+        }
+    }
+    return text;
+}
+
+void appendRecord(std::string& xml, const daily::DayRecord& record) {
+    xml += "  <record>\n";
+    for (const auto& [element, value] : daily::namedValues(record)) {
+        // An empty value is stored as one blank, which reads as the empty text.
+        const std::string text = value->empty() ? " " : escaped(*value);
+        xml += "    <" + std::string(element) + ">" + text + "</" + std::string(element) + ">\n";
+    }
+    xml += "  </record>\n";
+}
+
+}  // namespace
+
+std::string dailyTableXml(const daily::DailySky& sky, CoveredMonth month) {
+    std::string xml = "<level x=\"325\" y=\"100\">\n";
+    for (int day = 1; day <= daysInMonth(month.year, month.month); ++day)
+        appendRecord(xml, daily::dayRecord(sky, {month.year, month.month, day}));
+    xml += "</level>\n";
+    return xml;
+}
+
+std::string dailyTableXml(CoveredMonth month) { return dailyTableXml(daily::coveredSky(), month); }
+
+void writeDailyTables(const std::filesystem::path& monthsDir) {
+    for (const CoveredMonth& month : coveredMonths())
+        writeTextFile(monthsDir / (dailyTableName(month) + ".xml"), dailyTableXml(month));
+}
+
 }  // namespace almanac

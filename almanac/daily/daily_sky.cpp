@@ -1,0 +1,54 @@
+#include "almanac/daily/daily_sky.h"
+
+#include <stdexcept>
+
+#include "almanac/astro/ephemeris.h"
+
+namespace almanac::daily {
+namespace {
+
+// The lunar months of the first and last days reach back to the new moon
+// before them and on to the one after: a lunation and a little more.
+constexpr double kLunarMargin = 33.0;
+// Timelines run a day past the last day, so the element after the one running
+// at its end is known too.
+constexpr double kDayMargin = 1.0;
+
+DaySky skyOf(CivilDate date) {
+    DaySky sky{date, localMidnightUt(date), sunrise(date), sunset(date),
+               riseOrSet(Body::Moon, Horizon::Rise, date), riseOrSet(Body::Moon, Horizon::Set, date), 0, 0};
+    sky.sunSign = siderealSign(Body::Sun, sky.sunrise);
+    sky.moonSign = siderealSign(Body::Moon, sky.sunrise);
+    return sky;
+}
+
+}  // namespace
+
+DailySky::DailySky(CivilDate first, CivilDate last)
+    : first_(first),
+      tithis_(Element::Tithi, localMidnightUt(first) - kLunarMargin, localMidnightUt(last) + kLunarMargin),
+      karanas_(ElementTimeline::karanasOf(tithis_)),
+      nakshatras_(Element::Nakshatra, localMidnightUt(first), localMidnightUt(last) + 1.0 + kDayMargin),
+      yogas_(Element::Yoga, localMidnightUt(first), localMidnightUt(last) + 1.0 + kDayMargin),
+      lunarMonths_(lunarMonths(tithis_, first, last)) {
+    for (CivilDate d = first; d <= last; d = nextDay(d)) days_.push_back(skyOf(d));
+}
+
+const DaySky& DailySky::day(CivilDate date) const {
+    const int i = daysBetween(first_, date);
+    if (i < 0 || i >= static_cast<int>(days_.size())) throw std::out_of_range("day outside the computed sky");
+    return days_[static_cast<std::size_t>(i)];
+}
+
+const LunarMonth& DailySky::lunarMonthOf(CivilDate date) const {
+    for (const LunarMonth& m : lunarMonths_)
+        if (m.firstDay <= date && date <= m.lastDay) return m;
+    throw std::out_of_range("day outside the computed lunar months");
+}
+
+const DailySky& coveredSky() {
+    static const DailySky sky({2024, 12, 1}, {2026, 12, 31});
+    return sky;
+}
+
+}  // namespace almanac::daily

@@ -1,0 +1,52 @@
+#pragma once
+// Everything the sky gives the day records of a run of civil days at
+// Hyderabad, computed once: rise and set times, signs at sunrise, the four
+// elements' timelines and the lunar months.
+#include <optional>
+#include <vector>
+
+#include "almanac/astro/civil_date.h"
+#include "almanac/daily/element_timeline.h"
+#include "almanac/daily/lunar_months.h"
+
+namespace almanac::daily {
+
+struct DaySky {
+    CivilDate date;
+    double midnight;  // JD UT of the local midnight that begins the day
+    double sunrise;   // JD UT
+    double sunset;
+    std::optional<double> moonrise;
+    std::optional<double> moonset;
+    int sunSign;   // sidereal, at sunrise: 0 Mesha .. 11 Meena
+    int moonSign;
+};
+
+class DailySky {
+public:
+    DailySky(CivilDate first, CivilDate last);
+
+    // Throws std::out_of_range for a day outside first..last.
+    const DaySky& day(CivilDate date) const;
+    const LunarMonth& lunarMonthOf(CivilDate date) const;
+
+    const ElementTimeline& tithis() const { return tithis_; }
+    const ElementTimeline& karanas() const { return karanas_; }
+    const ElementTimeline& nakshatras() const { return nakshatras_; }
+    const ElementTimeline& yogas() const { return yogas_; }
+
+private:
+    CivilDate first_;
+    std::vector<DaySky> days_;
+    ElementTimeline tithis_;
+    ElementTimeline karanas_;
+    ElementTimeline nakshatras_;
+    ElementTimeline yogas_;
+    std::vector<LunarMonth> lunarMonths_;
+};
+
+// The sky of the whole covered range, 1 December 2024 .. 31 December 2026,
+// computed on first use.
+const DailySky& coveredSky();
+
+}  // namespace almanac::daily
