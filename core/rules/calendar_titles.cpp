@@ -1,0 +1,34 @@
+#include "core/rules/calendar_titles.h"
+
+namespace calendar_titles {
+
+namespace {
+constexpr double january = 0, february = 1, march = 2, july = 6;
+}
+
+std::optional<int> monthTitleLook(double year, double month) {
+    if (year == 2024) return 1;
+    if (year == 2025) return static_cast<int>(month) + 2;
+    if (year == 2026) return static_cast<int>(month) + 14;
+    return std::nullopt;
+}
+
+std::optional<int> yearTitleLook(double year, double month, double dayIndex) {
+    // Day index of Ugadi in March of the years that have one in the range.
+    auto fromUgadi = [&](double ugadiIndex, int before) {
+        if (month < march) return before;
+        if (month == march && dayIndex < ugadiIndex) return before;
+        return before + 1;
+    };
+    if (year == 2024) return 1;
+    if (year == 2025) return fromUgadi(29, 1);
+    if (year == 2026) return fromUgadi(19, 2);
+    return std::nullopt;
+}
+
+std::string_view ayanaName(double month, double dayIndex) {
+    const bool dakshina = (month == january && dayIndex < 13) || (month == july && dayIndex > 15) || month > july;
+    return dakshina ? dakshinayanam : uttarayanam;
+}
+
+}  // namespace calendar_titles

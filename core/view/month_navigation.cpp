@@ -1,0 +1,46 @@
+// The month arrows: one month back or forward inside December 2024 to
+// December 2026, each arrow disabled at its own edge of the range.
+#include "core/view/PanchangView.h"
+
+using namespace platform;
+
+void PanchangView::BackwardMonth(const TapEvent&) {
+    // Without the day panel (the wait for the interstitial) the new month
+    // could not show its day, so the step is not taken.
+    if (!(year > 2023) || !dayPanelExists()) return;
+    if (month == 0) {
+        --year;
+        if (year >= 2024 && year <= 2026) --yearNum;
+        month = 12;
+    }
+    --month;
+    if (year == 2024 && month == 11) setArrowEnabled("prevMonth", &PanchangView::BackwardMonth, false);
+    clampCurrentDate();
+    ClearTable();
+    setMonthTitle(placed("monthName"));
+    if (Symbol* next = placed("nextMonth"); next && next->look() == 2)
+        setArrowEnabled("nextMonth", &PanchangView::ForwardMonth, true);
+}
+
+void PanchangView::ForwardMonth(const TapEvent&) {
+    if (!(year < 2027) || !dayPanelExists()) return;
+    ++month;
+    if (month == 12) {
+        ++year;
+        if (year >= 2024 && year <= 2026) ++yearNum;
+        month = 0;
+    }
+    if (year == 2026 && month == 11) setArrowEnabled("nextMonth", &PanchangView::ForwardMonth, false);
+    clampCurrentDate();
+    ClearTable();
+    setMonthTitle(placed("monthName"));
+    if (Symbol* previous = placed("prevMonth"); previous && previous->look() == 2)
+        setArrowEnabled("prevMonth", &PanchangView::BackwardMonth, true);
+}
+
+void PanchangView::clampCurrentDate() {
+    // 30 fits every month and 28 every February of the range; the day is
+    // never raised again.
+    if (currentDate > 30) currentDate = 30;
+    if (month == 1 && currentDate > 28) currentDate = 28;
+}
