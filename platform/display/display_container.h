@@ -1,7 +1,8 @@
 #pragma once
-// A display object holding children. The container owns its children; the
-// app keeps plain pointers to them. Later children are drawn above earlier
-// ones.
+// A display object holding children. A container owns the children handed
+// to it and the app keeps plain pointers to them; a child added by
+// reference stays its owner's and leaves the container when destroyed.
+// Later children are drawn above earlier ones.
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -24,6 +25,11 @@ public:
         return added;
     }
 
+    // Adds a child that its caller keeps owning, as the last one, taking it
+    // from any container it was in. Throws std::invalid_argument when the
+    // child is this container or holds it.
+    DisplayObject& addChild(DisplayObject& child);
+
     std::size_t childCount() const { return children_.size(); }
     // The child at `index` (0 the bottom one), or none.
     DisplayObject* childAt(std::size_t index) const;
@@ -33,8 +39,9 @@ public:
     template <class T>
     T* childAs(std::string_view name) const { return dynamic_cast<T*>(childByName(name)); }
 
-    // Takes the child out and hands it back (none when it is not a child).
-    // Dropping the result destroys it.
+    // Takes the child out and hands it back; dropping the result destroys
+    // it. Empty when it is not a child, or when its caller owns it (it is
+    // then taken out all the same).
     std::unique_ptr<DisplayObject> removeChild(DisplayObject& child);
     std::unique_ptr<DisplayObject> removeChildAt(std::size_t index);
 
@@ -53,9 +60,17 @@ protected:
     bool drawsAt(Point) const override { return false; }
 
 private:
+    friend class DisplayObject;
+    struct Child {
+        DisplayObject* object;
+        std::unique_ptr<DisplayObject> owned;  // empty for a borrowed child
+    };
     void adopt(std::unique_ptr<DisplayObject> child);
+    void place(Child child);
+    // A borrowed child being destroyed leaves without a word.
+    void forget(const DisplayObject& child);
 
-    std::vector<std::unique_ptr<DisplayObject>> children_;
+    std::vector<Child> children_;
 };
 
 }  // namespace platform

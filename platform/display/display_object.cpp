@@ -10,7 +10,9 @@ namespace platform {
 
 DisplayObject::DisplayObject() : lifetime_(std::make_shared<const int>(0)) {}
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    if (parent_) parent_->forget(*this);
+}
 
 bool DisplayObject::hitTest(Point local) const { return drawsAt(local); }
 

@@ -98,6 +98,12 @@ int HeadlessPlatform::lookAt(std::string_view path) const {
     return symbol ? symbol->look() : 0;
 }
 
+std::optional<Colour> HeadlessPlatform::textColorAt(std::string_view path) const {
+    const auto* field = dynamic_cast<const TextField*>(find(path));
+    if (!field) return std::nullopt;
+    return field->textColor();
+}
+
 std::vector<HeadlessReachabilityMonitor*> HeadlessPlatform::reachabilityMonitors() const {
     return monitors_->live;
 }

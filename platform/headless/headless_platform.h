@@ -4,6 +4,7 @@
 // at once, on the test's own thread, when the test fires it.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     DisplayObject* find(std::string_view path) const;
     // The look of the symbol at `path`, or 0 when there is none.
     int lookAt(std::string_view path) const;
+    // The text colour of the text field at `path`, if there is one.
+    std::optional<Colour> textColorAt(std::string_view path) const;
 
     // The services as the test sees them.
     HeadlessAdClient& ads() { return adClient_; }

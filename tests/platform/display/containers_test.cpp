@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,54 @@ TEST(PlacedOnDisplay, AHandlerThatUnsubscribesItselfRunsOnce) {
     EXPECT_EQ(starter.runs, 1);
     EXPECT_EQ(surface.childCount(), 2u);
     EXPECT_NE(surface.childByName("dayHolder"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+
+// A container that the app keeps as a plain member and lends to the surface.
+TEST(BorrowedChildren, StayWithTheirOwnerAndLeaveTheContainerWhenDestroyed) {
+    Surface surface;
+    auto& first = surface.addChild(named("first"));
+    {
+        DisplayContainer holder;
+        holder.setName("dayHolder");
+        EXPECT_EQ(&surface.addChild(holder), &holder);
+        EXPECT_EQ(holder.parent(), &surface);
+        EXPECT_TRUE(holder.isOnDisplay());
+        EXPECT_EQ(surface.childCount(), 2u);
+
+        EXPECT_EQ(surface.removeChild(holder), nullptr) << "the owner keeps it";
+        EXPECT_EQ(holder.parent(), nullptr);
+        surface.addChild(holder);
+        surface.addChild(holder);
+        EXPECT_EQ(childNames(surface), (std::vector<std::string>{"first", "dayHolder"})) << "added once";
+    }
+    EXPECT_EQ(childNames(surface), (std::vector<std::string>{"first"}));
+    EXPECT_EQ(surface.childAt(0), &first);
+}
+
+TEST(BorrowedChildren, MoveBetweenContainersAndOutliveThem) {
+    DisplayContainer lent;
+    {
+        DisplayContainer a, b;
+        a.addChild(lent);
+        b.addChild(lent);
+        EXPECT_EQ(a.childCount(), 0u);
+        EXPECT_EQ(lent.parent(), &b);
+    }
+    EXPECT_EQ(lent.parent(), nullptr);
+}
+
+TEST(BorrowedChildren, AContainerCannotHoldItself) {
+    DisplayContainer outer;
+    auto& inner = outer.addChild(std::make_unique<DisplayContainer>());
+    EXPECT_THROW(outer.addChild(outer), std::invalid_argument);
+    EXPECT_THROW(inner.addChild(outer), std::invalid_argument);
+    EXPECT_EQ(outer.parent(), nullptr);
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST_F(HeadlessDisplay, FindsObjectsAndTheirLooksByPath) {
         EXPECT_EQ(platform.find(c.path), c.object) << c.path;
         EXPECT_EQ(platform.lookAt(c.path), c.look) << c.path;
     }
+    dayHolder->childAs<Symbol>("Day_5")->childAs<TextField>("day_txt")->setTextColor(0x000000);
+    EXPECT_EQ(platform.textColorAt("dayHolder/Day_5/day_txt"), 0x000000u);
+    EXPECT_EQ(platform.textColorAt("dayHolder/Day_5"), std::nullopt) << "a symbol, not a text field";
 }
 
 TEST_F(HeadlessDisplay, ListsTheLiveWebViewsWithTheirLastStrings) {
