@@ -52,9 +52,12 @@ SymbolArt monthArrow(std::string name, std::string arrow) {
     return {std::move(name), 70, 50, {box(70, 50, indigo, arrow, white, 26), box(70, 50, ash, arrow, white, 26)}, {}};
 }
 
+// The view itself draws nothing: its ground is its bottom child, so a view
+// that only takes the children (a plain container) still shows it.
 SymbolArt mainView() {
-    SymbolArt view{mainViewSymbol, 580, 1000, {box(580, 1000, paper, {}, ink, 16, Shape::rectangle)}, {}};
+    SymbolArt view{mainViewSymbol, 580, 1000, {blank()}, {}};
     auto& c = view.children;
+    c.push_back(symbolChild("ground", {0, 0}, "Ground_Mc"));
     c.push_back(symbolChild("panchang_mc", {10, tabTop}, "PanchangTab_Mc"));
     c.push_back(symbolChild("festivalsBtn", {150, tabTop}, "FestivalsTab_Mc"));
     c.push_back(symbolChild("Rasipal_Mc", {290, tabTop}, "RasipalTab_Mc"));
@@ -76,8 +79,10 @@ SymbolArt mainView() {
 
 std::vector<SymbolArt> mainViewArt() {
     SymbolArt more{"More_Mc", 140, tabHeight, {box(140, tabHeight, leaf, "మరిన్ని")}, {}};
+    SymbolArt ground{"Ground_Mc", 580, 1000, {box(580, 1000, paper, {}, ink, 16, Shape::rectangle)}, {}};
     return {
         mainView(),
+        ground,
         twoStateButton("PanchangTab_Mc", tabWidth, tabHeight, "పంచాంగం"),
         twoStateButton("FestivalsTab_Mc", tabWidth, tabHeight, "పండుగలు"),
         twoStateButton("RasipalTab_Mc", tabWidth, tabHeight, "రాశిఫలం"),

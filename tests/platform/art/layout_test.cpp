@@ -68,10 +68,14 @@ TEST(MainView, EachControlTakesATapAsAWholeInEveryLook) {
     }
 }
 
-TEST(MainView, ATapOnBareGroundReportsTheMainView) {
+TEST(MainView, ATapOnBareGroundReportsTheGroundInsideTheMainView) {
     Display d;
-    EXPECT_EQ(tapTarget(d, {5, 995}), d.mainView);
-    EXPECT_EQ(tapTarget(d, {3, 300}), d.mainView) << "left of the grid's first column";
+    for (Point at : {Point{5, 995}, Point{3, 300}, Point{90, 250}}) {  // below, beside and between the cells
+        const DisplayObject* target = tapTarget(d, at);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->name(), "ground");
+        EXPECT_EQ(target->parent(), d.mainView);
+    }
 }
 
 class ScreenBackground : public ::testing::TestWithParam<const char*> {};
