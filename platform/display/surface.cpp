@@ -45,7 +45,8 @@ Rect Surface::surfaceToScreen(Rect onSurface) const {
 bool Surface::tapAtScreen(double x, double y) { return tapAt(screenToSurface({x, y})); }
 
 bool Surface::tapAt(Point onSurface) {
-    if (!drawsAt(onSurface) || bannerCovers(onSurface) || webViewAt(onSurface)) return false;
+    if (fullScreenOverlay_ || !drawsAt(onSurface) || bannerCovers(onSurface) || webViewAt(onSurface))
+        return false;
 
     DisplayObject* target = objectAt(onSurface);
     // The route is fixed before any handler runs; a handler may remove an

@@ -41,8 +41,8 @@ public:
     Point surfaceToScreen(Point onSurface) const;
     Rect surfaceToScreen(Rect onSurface) const;
 
-    // Taps. A tap inside a web view's rectangle or the banner's, or off the
-    // surface, is not dispatched. Otherwise the innermost object there that
+    // Taps. A tap inside a web view's rectangle or the banner's, off the
+    // surface or under a full-screen overlay, is not dispatched. Otherwise the innermost object there that
     // draws (the surface itself when nothing else does) is the target: its
     // handlers run, then those of each container holding it, innermost
     // first, the surface's own last. Returns whether the tree was reached.
@@ -61,6 +61,11 @@ public:
     void hideBanner();
     std::optional<Rect> bannerOnScreen() const;
 
+    // A full-screen advertisement over everything: no tap reaches the
+    // surface while it is shown.
+    void setFullScreenOverlay(bool shown) { fullScreenOverlay_ = shown; }
+    bool hasFullScreenOverlay() const { return fullScreenOverlay_; }
+
 protected:
     // The surface takes every tap that lands on it and nothing else takes.
     bool drawsAt(Point local) const override;
@@ -75,6 +80,7 @@ private:
     double screenHeight_ = designHeight;
     bool stretched_ = false;
     std::optional<double> bannerHeight_;
+    bool fullScreenOverlay_ = false;
     std::vector<WebView*> webViews_;
 };
 

@@ -33,6 +33,7 @@ void HeadlessAdClient::showInterstitial() {
     interstitialReady_ = false;
     interstitialShowing_ = true;
     ++interstitialShows_;
+    surface_.setFullScreenOverlay(true);
 }
 
 void HeadlessAdClient::receiveBanner() {
@@ -54,6 +55,7 @@ void HeadlessAdClient::loadInterstitial() {
 void HeadlessAdClient::dismissInterstitial() {
     if (!interstitialShowing_) return;
     interstitialShowing_ = false;
+    surface_.setFullScreenOverlay(false);
     interstitialDismissed_.fire({AdEventKind::interstitialDismissed});
 }
 

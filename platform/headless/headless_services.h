@@ -65,8 +65,8 @@ public:
     void failBanner();
     // The requested interstitial has loaded. Ignored before any request.
     void loadInterstitial();
-    // The shown interstitial is closed; the dismissal event fires. Ignored
-    // while none is shown.
+    // The shown interstitial, which keeps taps from the surface, is closed;
+    // the dismissal event fires. Ignored while none is shown.
     void dismissInterstitial();
 
 private:

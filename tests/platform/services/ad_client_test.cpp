@@ -42,15 +42,18 @@ TEST_F(AdClientTest, TheInterstitialIsReadyOnlyFromLoadUntilShown) {
     ads.loadInterstitial();
     EXPECT_TRUE(ads.isInterstitialReady());
 
+    EXPECT_TRUE(surface.tapAt({290, 500}));
     ads.showInterstitial();
     ads.showInterstitial();
     EXPECT_EQ(ads.interstitialShows(), 1);
+    EXPECT_FALSE(surface.tapAt({290, 500})) << "the interstitial covers the screen";
     EXPECT_TRUE(ads.isInterstitialShowing());
     EXPECT_FALSE(ads.isInterstitialReady()) << "used up";
     ads.loadInterstitial();
     EXPECT_FALSE(ads.isInterstitialReady()) << "not while it is on screen";
 
     ads.dismissInterstitial();
+    EXPECT_TRUE(surface.tapAt({290, 500}));
     ads.dismissInterstitial();
     EXPECT_EQ(log.events, (std::vector<AdEventKind>{AdEventKind::interstitialDismissed}));
     EXPECT_EQ(ads.interstitialRequests(), (std::vector<std::string>{"unit-i"}));
