@@ -1,8 +1,8 @@
 #pragma once
 // The design surface: a fixed-size drawing area holding the root of the
 // display tree, stretched over the screen from its top-left corner. Taps
-// arrive in screen points and are dispatched to the tree unless a web view
-// or the banner lies over them.
+// arrive in screen points and are dispatched to the tree unless a web view,
+// the banner or a full-screen advertisement lies over them.
 #include <optional>
 #include <vector>
 
@@ -42,10 +42,11 @@ public:
     Rect surfaceToScreen(Rect onSurface) const;
 
     // Taps. A tap inside a web view's rectangle or the banner's, off the
-    // surface or under a full-screen overlay, is not dispatched. Otherwise the innermost object there that
-    // draws (the surface itself when nothing else does) is the target: its
-    // handlers run, then those of each container holding it, innermost
-    // first, the surface's own last. Returns whether the tree was reached.
+    // surface or under a full-screen overlay, is not dispatched. Otherwise
+    // the innermost object there that draws (the surface itself when nothing
+    // else does) is the target: its handlers run, then those of each
+    // container holding it, innermost first, the surface's own last.
+    // Returns whether the tree was reached.
     bool tapAtScreen(double x, double y);
     bool tapAt(Point onSurface);
 
