@@ -1,7 +1,7 @@
 // The committed daily tables against the independent reference computation,
 // over every covered day: sunrise and sunset, every written tithi, nakshatra
 // and yoga end, no end of the reference left out, and the element the tables
-// show at sunrise. The largest differences go to the log.
+// show at sunrise. The largest and mean differences go to the log.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,24 +20,31 @@ namespace {
 // 1 December 2024 to 31 December 2026.
 constexpr std::size_t kCoveredDays = 761;
 
-class LargestDifference {
+// The largest and the mean difference of one quantity, written to the log.
+class DifferenceLog {
 public:
-    explicit LargestDifference(std::string what) : what_(std::move(what)) {}
+    explicit DifferenceLog(std::string what) : what_(std::move(what)) {}
     void note(double minutes, Date date) {
+        sum_ += minutes;
+        ++count_;
         if (std::abs(minutes) > std::abs(largest_)) {
             largest_ = minutes;
             date_ = date;
         }
     }
-    ~LargestDifference() {
-        std::cout << "largest " << what_ << " difference: " << std::lround(std::abs(largest_) * 60.0) << " s ("
-                  << describe(date_) << ", tables " << (largest_ > 0 ? "later" : "earlier") << ")\n";
+    ~DifferenceLog() {
+        const double mean = count_ ? sum_ / count_ : 0.0;
+        std::cout << what_ << ": largest difference " << std::lround(std::abs(largest_) * 60.0) << " s ("
+                  << describe(date_) << ", tables " << (largest_ > 0 ? "later" : "earlier") << "), mean "
+                  << std::lround(mean * 60.0) << " s over " << count_ << " times\n";
         ::testing::Test::RecordProperty("largest_" + what_ + "_seconds", std::to_string(std::abs(largest_) * 60.0));
     }
 
 private:
     std::string what_;
     double largest_ = 0.0;
+    double sum_ = 0.0;
+    int count_ = 0;
     Date date_{};
 };
 
@@ -54,7 +61,7 @@ TEST_F(CommittedTables, EveryCoveredDayIsRead) {
 
 TEST_F(CommittedTables, SunriseAndSunsetAgreeWithTheReference) {
     ASSERT_EQ(tables_.days.size(), kCoveredDays);
-    LargestDifference sunriseLargest("Sunrise"), sunsetLargest("Sunset");
+    DifferenceLog sunriseLog("Sunrise"), sunsetLog("Sunset");
     for (const TableDay& day : tables_.days) {
         const auto sunrise = almanac::check::parseClockTime(day.sunrise);
         const auto sunset = almanac::check::parseClockTime(day.sunset);
@@ -62,8 +69,8 @@ TEST_F(CommittedTables, SunriseAndSunsetAgreeWithTheReference) {
         const double midnight = istMidnightUt(day.date);
         const double sunriseDiff = *sunrise - (sunriseUt(day.date) - midnight) * kMinutesPerDay;
         const double sunsetDiff = *sunset - (sunsetUt(day.date) - midnight) * kMinutesPerDay;
-        sunriseLargest.note(sunriseDiff, day.date);
-        sunsetLargest.note(sunsetDiff, day.date);
+        sunriseLog.note(sunriseDiff, day.date);
+        sunsetLog.note(sunsetDiff, day.date);
         // Two minutes: the tables write whole minutes and two independent theories agree to seconds.
         const double toleranceMinutes = 2.0;
         EXPECT_LE(std::abs(sunriseDiff), toleranceMinutes) << describe(day.date) << " Sunrise " << day.sunrise;
@@ -76,11 +83,11 @@ class CommittedRows : public CommittedTables, public ::testing::WithParamInterfa
 TEST_P(CommittedRows, EveryWrittenEndAgreesWithTheReference) {
     ASSERT_EQ(tables_.days.size(), kCoveredDays);
     const ElementRow& row = *GetParam();
-    LargestDifference largest(std::string(row.field) + "_end");
+    DifferenceLog log(std::string(row.field) + "_end");
     for (const TableDay& day : tables_.days) {
         // Two minutes: the tables write whole minutes and two independent theories agree to seconds.
         const EndComparison comparison = compareWrittenEnds(row, day, 2.0);
-        for (double diff : comparison.differences) largest.note(diff, day.date);
+        for (double diff : comparison.differences) log.note(diff, day.date);
         for (const std::string& fault : comparison.faults) ADD_FAILURE() << fault;
     }
 }
