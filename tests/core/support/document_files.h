@@ -1,0 +1,20 @@
+#pragma once
+// The committed documents read straight from their files, beside the
+// registry, so tests can tell whether the app showed the right one.
+#include <string>
+
+#include "tests/core/support/expected_pages.h"
+
+namespace document_files {
+
+// The folder the build embedded the documents from.
+std::string root();
+// The text of a document, "Months/March_2025.xml" say; empty if missing.
+std::string text(const std::string& relativePath);
+// The values of the day record at `dayIndex` of a daily table ("March_2025"),
+// as the reading rules give them.
+expected::Values dayRecord(const std::string& dailyTable, int dayIndex);
+// The class word of a month index: "January" .. "December", April "Aprial".
+std::string monthClassWord(int month);
+
+}  // namespace document_files

@@ -1,0 +1,21 @@
+#pragma once
+// The day panel's pages put together item by item, as the pages are
+// described, from values given as they should read. Tests compare the app's
+// pages with these, whole.
+#include <map>
+#include <string>
+
+namespace expected {
+
+// Field name to value; a field left out reads as empty.
+using Values = std::map<std::string, std::string>;
+
+enum class Set { dayTap, tabReturn };
+
+std::string headingStrip(const Values& record, Set set);
+std::string shubhaStrip(const Values& record);
+// `monthName` Telugu, `day` of the month, the year, the half-year label.
+std::string mainPanel(const Values& record, const std::string& monthName, int day, int year,
+                      const std::string& ayana, Set set);
+
+}  // namespace expected
