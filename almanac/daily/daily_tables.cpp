@@ -2,6 +2,7 @@
 
 #include "almanac/daily/daily_sky.h"
 #include "almanac/daily/day_record.h"
+#include "almanac/festivals/festival_lists.h"
 
 namespace almanac {
 namespace {
@@ -32,15 +33,19 @@ void appendRecord(std::string& xml, const daily::DayRecord& record) {
 
 }  // namespace
 
-std::string dailyTableXml(const daily::DailySky& sky, CoveredMonth month) {
+std::string dailyTableXml(const daily::DailySky& sky, CoveredMonth month, const FestivalSource& festivalOf) {
     std::string xml = "<level x=\"325\" y=\"100\">\n";
-    for (int day = 1; day <= daysInMonth(month.year, month.month); ++day)
-        appendRecord(xml, daily::dayRecord(sky, {month.year, month.month, day}));
+    for (int day = 1; day <= daysInMonth(month.year, month.month); ++day) {
+        const CivilDate date{month.year, month.month, day};
+        daily::DayRecord record = daily::dayRecord(sky, date);
+        record.festival = festivalOf(date);
+        appendRecord(xml, record);
+    }
     xml += "</level>\n";
     return xml;
 }
 
-std::string dailyTableXml(CoveredMonth month) { return dailyTableXml(daily::coveredSky(), month); }
+std::string dailyTableXml(CoveredMonth month) { return dailyTableXml(daily::coveredSky(), month, festivalField); }
 
 void writeDailyTables(const std::filesystem::path& monthsDir) {
     for (const CoveredMonth& month : coveredMonths())

@@ -1,5 +1,7 @@
 #include "almanac/daily/day_record.h"
 
+#include <algorithm>
+
 #include "almanac/daily/clock_text.h"
 #include "almanac/daily/day_periods.h"
 #include "almanac/daily/end_time_lists.h"
@@ -9,7 +11,6 @@
 #include "almanac/daily/transition_text.h"
 #include "almanac/daily/vocabulary.h"
 #include "almanac/daily/weekday_slots.h"
-#include "almanac/festivals/festival_lists.h"
 
 namespace almanac::daily {
 namespace {
@@ -109,14 +110,14 @@ DayRecord dayRecord(const DailySky& sky, CivilDate date) {
     r.sunsign = rashiName(day.sunSign);
     r.moonsign = rashiName(day.moonSign);
     r.abhijith = abhijit ? clockRange(*abhijit) : kNotToday;
-    r.amruthkalam = ghatiPeriodText(amrita);
+    // The row holds one range: on the rare day on which two begin, the first.
+    r.amruthkalam = ghatiPeriodText({amrita.begin(), amrita.begin() + std::min<std::size_t>(amrita.size(), 1)});
     r.anandadiyoga = clockRange(fixedAnandadiyoga(month).value_or(brahmaMuhurta(sunrise)));
     if (set == NotationSet::Y2025) {
         std::vector<MinuteSpan> good = daytimeWindows(amrita, sunrise, sunset);
         if (abhijit) good.push_back(*abhijit);
         r.shubha = shubhaText(good, sunriseTithi, set);
     }
-    r.festival = festivalField(date);
     return r;
 }
 

@@ -20,7 +20,8 @@ struct DayRecord {
 // Element names and values, in the order the record holds them.
 std::vector<std::pair<std::string_view, const std::string*>> namedValues(const DayRecord& record);
 
-// The record of a day of the sky's range, in the notation set of its month.
+// The record of a day of the sky's range, in the notation set of its month;
+// everything but the Festival value, which comes from the festival lists.
 DayRecord dayRecord(const DailySky& sky, CivilDate date);
 
 }  // namespace almanac::daily

@@ -18,7 +18,7 @@ MinuteSpan ghatiPeriod(const ElementSpan& nakshatra, GhatiPeriod kind, double mi
 // on the day starting at `midnight`, in order.
 std::vector<MinuteSpan> ghatiPeriodsBeginning(const std::vector<ElementSpan>& nakshatras, GhatiPeriod kind,
                                               double midnight);
-// "10:50pm – 12:38am", two joined by ", ", or "ఈరోజు లేదు".
+// "10:50pm – 12:38am", two (varjyam only) joined by ", ", or "ఈరోజు లేదు".
 std::string ghatiPeriodText(const std::vector<MinuteSpan>& periods);
 
 }  // namespace almanac::daily
