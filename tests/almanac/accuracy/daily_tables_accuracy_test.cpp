@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <ostream>
 #include <string>
 
 #include "almanac/check/daily/day_record_values.h"
@@ -110,4 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, CommittedRows, ::testing::Values(&kThidiRow, &kNa
                          [](const auto& info) { return std::string(info.param->field); });
 
 }  // namespace
+
+// Found by argument-dependent lookup, so it lives beside ElementRow.
+void PrintTo(const ElementRow* row, std::ostream* out) { *out << row->field; }
+
 }  // namespace accuracy

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "tests/almanac/accuracy/element_row_checks.h"
@@ -16,7 +17,7 @@ namespace {
 using almanac::check::NotationSet;
 
 struct RowCase {
-    const char* what;
+    const char* name;
     const ElementRow* row;
     NotationSet set;
     const char* value;
@@ -24,6 +25,8 @@ struct RowCase {
     bool leftOutFault;
     bool sunriseFault;
 };
+
+void PrintTo(const RowCase& c, std::ostream* out) { *out << c.row->field << " on 1 Dec 2024"; }
 
 TableDay dayWith(const RowCase& c) {
     TableDay day{{2024, 12, 1}, c.set, "06:30am", "05:40pm", "", "", ""};
@@ -38,36 +41,39 @@ TEST_P(RowChecks, FindExactlyTheFaultsOfTheValue) {
     const TableDay day = dayWith(c);
     // Two minutes, as for the committed tables.
     constexpr double toleranceMinutes = 2.0;
-    EXPECT_EQ(!compareWrittenEnds(*c.row, day, toleranceMinutes).faults.empty(), c.endFault) << c.what;
-    EXPECT_EQ(!referenceEndsLeftOut(*c.row, day, toleranceMinutes).empty(), c.leftOutFault) << c.what;
-    EXPECT_EQ(!sunriseElementFaults(*c.row, day, toleranceMinutes).empty(), c.sunriseFault) << c.what;
+    EXPECT_EQ(!compareWrittenEnds(*c.row, day, toleranceMinutes).faults.empty(), c.endFault) << c.value;
+    EXPECT_EQ(!referenceEndsLeftOut(*c.row, day, toleranceMinutes).empty(), c.leftOutFault) << c.value;
+    EXPECT_EQ(!sunriseElementFaults(*c.row, day, toleranceMinutes).empty(), c.sunriseFault) << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FirstOfDecember2024, RowChecks,
     ::testing::Values(
-        RowCase{"sound tithi", &kThidiRow, NotationSet::Y2025, "☀అమావాస్య 11-51 am పాడ్యమి ప్రారం||", false, false,
+        RowCase{"SoundTithi", &kThidiRow, NotationSet::Y2025, "☀అమావాస్య 11-51 am పాడ్యమి ప్రారం||", false, false,
                 false},
-        RowCase{"tithi end seven minutes late", &kThidiRow, NotationSet::Y2025, "☀అమావాస్య 11-58 am పాడ్యమి ప్రారం||",
+        RowCase{"TithiEndSevenMinutesLate", &kThidiRow, NotationSet::Y2025, "☀అమావాస్య 11-58 am పాడ్యమి ప్రారం||",
                 true, true, false},
-        RowCase{"tithis one behind", &kThidiRow, NotationSet::Y2025, "☀చతుర్దశి 11-51 am అమావాస్య ప్రారం||", true,
+        RowCase{"TithisOneBehind", &kThidiRow, NotationSet::Y2025, "☀చతుర్దశి 11-51 am అమావాస్య ప్రారం||", true,
                 true, true},
-        RowCase{"sunrise mark on the tithi after", &kThidiRow, NotationSet::Y2025,
+        RowCase{"SunriseMarkOnTheTithiAfter", &kThidiRow, NotationSet::Y2025,
                 "అమావాస్య 11-51 am ☀పాడ్యమి ప్రారం||", false, false, true},
-        RowCase{"tithi end left out", &kThidiRow, NotationSet::Y2025, "☀అమావాస్య పూర్తి", false, true, false},
-        RowCase{"sound nakshatra", &kNakshatramRow, NotationSet::Y2025, "☀అనూరాధ 02-24 pm జ్యేష్ఠ ప్రారం||", false,
+        RowCase{"TithiEndLeftOut", &kThidiRow, NotationSet::Y2025, "☀అమావాస్య పూర్తి", false, true, false},
+        RowCase{"SoundNakshatra", &kNakshatramRow, NotationSet::Y2025, "☀అనూరాధ 02-24 pm జ్యేష్ఠ ప్రారం||", false,
                 false, false},
-        RowCase{"nakshatra spelt in the other set", &kNakshatramRow, NotationSet::Y2025,
+        RowCase{"NakshatraSpeltInTheOtherSet", &kNakshatramRow, NotationSet::Y2025,
                 "☀అనూరాధ 02-24 pm జ్యేష్ట ప్రారం||", true, false, false},
-        RowCase{"sound nakshatra in the 2026 notation", &kNakshatramRow, NotationSet::Y2026,
+        RowCase{"SoundNakshatraIn2026Notation", &kNakshatramRow, NotationSet::Y2026,
                 "☀అనూరాధ 02:24pm జ్యేష్ట ప్రారం||", false, false, false}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct YogamCase {
+    const char* name;
     const char* value;
     int sunriseMinutes;
     std::optional<std::string> atSunrise;
 };
+
+void PrintTo(const YogamCase& c, std::ostream* out) { *out << "sunrise at minute " << c.sunriseMinutes; }
 
 class YogamAtSunrise : public ::testing::TestWithParam<YogamCase> {};
 
@@ -80,10 +86,11 @@ TEST_P(YogamAtSunrise, IsTheFirstYogaStillRunningAtSunrise) {
 
 INSTANTIATE_TEST_SUITE_P(
     EndTimeLists, YogamAtSunrise,
-    ::testing::Values(YogamCase{"శోభన 05:10am అతిగణ్డ 11:40pm", 390, "అతిగణ్డ"},
-                      YogamCase{"శోభన 10:00am", 390, "శోభన"}, YogamCase{"శోభన 05:10am", 390, std::nullopt},
-                      YogamCase{"శోభన పూర్తి", 390, "శోభన"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    ::testing::Values(YogamCase{"SecondOfTwoWhenTheFirstEndsBefore", "శోభన 05:10am అతిగణ్డ 11:40pm", 390, "అతిగణ్డ"},
+                      YogamCase{"OnlyOneEndingAfter", "శోభన 10:00am", 390, "శోభన"},
+                      YogamCase{"NoneWhenAllEndBefore", "శోభన 05:10am", 390, std::nullopt},
+                      YogamCase{"TheWholeDayOne", "శోభన పూర్తి", 390, "శోభన"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace accuracy

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "tests/almanac/accuracy/element_cycles.h"
 #include "tests/almanac/accuracy/reference_time.h"
@@ -26,7 +28,7 @@ TEST(ReferenceEngine, NewMoonOf29March2025AtItsPublishedInstant) {
 }
 
 struct ClockFigure {
-    const char* what;
+    const char* name;
     Date date;
     double (*compute)(Date);
     int hour;  // IST, 24-hour clock
@@ -39,21 +41,25 @@ double anuradhaEndOn(Date d) { return elementEnd(kNakshatra, 17, istMidnightUt(d
 // Meena (12) ends when the sun enters sidereal Mesha.
 double meshaIngressNear(Date d) { return elementEnd(kSiderealSunSign, 12, istMidnightUt(d) + 0.5); }
 
+void PrintTo(const ClockFigure& f, std::ostream* out) {
+    *out << f.name << " " << f.hour << ":" << f.minute << " IST";
+}
+
 class ClockFigures : public ::testing::TestWithParam<ClockFigure> {};
 
 TEST_P(ClockFigures, WithinTolerance) {
     const ClockFigure& f = GetParam();
     const double minutes = istMinutes(f.compute(f.date), f.date);
-    EXPECT_NEAR(minutes, f.hour * 60 + f.minute, kToleranceMinutes) << f.what;
+    EXPECT_NEAR(minutes, f.hour * 60 + f.minute, kToleranceMinutes) << f.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hyderabad, ClockFigures,
-    ::testing::Values(ClockFigure{"sunrise 1 Dec 2024", {2024, 12, 1}, sunriseOf, 6, 30},
-                      ClockFigure{"amavasya ends 1 Dec 2024", {2024, 12, 1}, newMoonEndOn, 11, 51},
-                      ClockFigure{"Anuradha ends 1 Dec 2024", {2024, 12, 1}, anuradhaEndOn, 14, 24},
-                      ClockFigure{"sun enters sidereal Mesha 14 Apr 2026", {2026, 4, 14}, meshaIngressNear, 9, 32}),
-    [](const auto& info) { return std::to_string(info.index); });
+    ::testing::Values(ClockFigure{"SunriseOn1Dec2024", {2024, 12, 1}, sunriseOf, 6, 30},
+                      ClockFigure{"AmavasyaEndsOn1Dec2024", {2024, 12, 1}, newMoonEndOn, 11, 51},
+                      ClockFigure{"AnuradhaEndsOn1Dec2024", {2024, 12, 1}, anuradhaEndOn, 14, 24},
+                      ClockFigure{"SunEntersSiderealMeshaOn14Apr2026", {2026, 4, 14}, meshaIngressNear, 9, 32}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace accuracy
