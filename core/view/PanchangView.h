@@ -90,9 +90,11 @@ public:
     static constexpr std::array<std::string_view, 12> xmlMonths{
         "january", "february", "march",     "aprial",  "may",      "june",
         "july",    "august",   "september", "october", "november", "december"};
+    // Used exactly as written: July's vowel sign is the pair U+0C46 U+0C56,
+    // spelled out so that no editor folds it into U+0C48.
     static constexpr std::array<std::string_view, 12> xmlMonthsC{
         "జనవరి", "ఫిబ్రవరి", "మార్చి", "ఏప్రిల్", "మే", "జూన్",
-        "జూలై", "ఆగస్టు", "సెప్టెంబర్", "అక్టోబరు", "నవంబర్", "డిసెంబర్"};
+        "జూల\u0C46\u0C56", "ఆగస్టు", "సెప్టెంబర్", "అక్టోబరు", "నవంబర్", "డిసెంబర్"};
     platform::AdClient& adClient;
 
     // The sign words of the forecasts, in the order of the signs.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "tests/core/support/document_files.h"
+
 using namespace platform;
 
 StartedApp::StartedApp(int year, int month, int day, double draw)
@@ -104,3 +108,46 @@ Symbol* StartedApp::forecastScreen() const {
 }
 
 Surface& StartedApp::surface() const { return const_cast<HeadlessPlatform&>(platform).surface(); }
+
+namespace {
+
+void describeTree(const DisplayObject& object, const std::string& path, std::ostringstream& out) {
+    out << path << " @" << object.x() << "," << object.y();
+    if (auto* symbol = dynamic_cast<const Symbol*>(&object)) out << " look " << symbol->look();
+    if (auto* text = dynamic_cast<const TextField*>(&object)) out << " text '" << text->text() << "' colour " << text->textColor();
+    out << "\n";
+    if (auto* container = dynamic_cast<const DisplayContainer*>(&object))
+        for (std::size_t i = 0; i < container->childCount(); ++i)
+            describeTree(*container->childAt(i), path + "/" + container->childAt(i)->name(), out);
+}
+
+std::string dailyTableOf(const PanchangView& view) {
+    return document_files::monthClassWord(static_cast<int>(view.month)) + "_" + std::to_string(static_cast<int>(view.year));
+}
+
+}  // namespace
+
+std::string StartedApp::describe() const {
+    std::ostringstream out;
+    describeTree(surface(), "", out);
+    for (const WebView* webView : surface().webViews()) {
+        const Rect r = webView->viewport();
+        out << "web view " << r.x << "," << r.y << " " << r.width << "x" << r.height << " loads "
+            << webView->loadCount() << "\n" << webView->content() << "\n";
+    }
+    return out.str();
+}
+
+std::string StartedApp::expectedMainPanel(int day, const std::string& ayana, expected::Set set) const {
+    const std::string monthName(PanchangView::xmlMonthsC[static_cast<std::size_t>(view.month)]);
+    return expected::mainPanel(document_files::dayRecord(dailyTableOf(view), day - 1), monthName, day,
+                               static_cast<int>(view.year), ayana, set);
+}
+
+std::string StartedApp::expectedHeading(int day, expected::Set set) const {
+    return expected::headingStrip(document_files::dayRecord(dailyTableOf(view), day - 1), set);
+}
+
+std::string StartedApp::expectedShubha(int day) const {
+    return expected::shubhaStrip(document_files::dayRecord(dailyTableOf(view), day - 1));
+}

@@ -8,6 +8,7 @@
 
 #include "core/view/PanchangView.h"
 #include "platform/headless/headless_platform.h"
+#include "tests/core/support/expected_pages.h"
 
 // The rectangles the day panel's web views are laid in.
 inline constexpr platform::Rect headingRect{40, 487, 495, 35};
@@ -55,4 +56,15 @@ public:
     platform::Symbol* forecastScreen() const;
 
     platform::Surface& surface() const;
+
+    // Everything a user could see: every object on the surface with its
+    // look, text and colour, and every web view with its rectangle, load
+    // count and string. Equal before and after means nothing changed.
+    std::string describe() const;
+
+    // The expected day panel of day `day` of the shown month, read from the
+    // month's committed daily table.
+    std::string expectedMainPanel(int day, const std::string& ayana, expected::Set set) const;
+    std::string expectedHeading(int day, expected::Set set) const;
+    std::string expectedShubha(int day) const;
 };
