@@ -7,7 +7,6 @@
 
 #include "tests/almanac/accuracy/almanac_names.h"
 #include "tests/almanac/accuracy/reference_time.h"
-#include "tests/almanac/accuracy/written_elements.h"
 
 namespace accuracy {
 
@@ -23,22 +22,24 @@ std::string where(const ElementRow& row, const TableDay& day) {
     return describe(day.date) + " " + row.field + " \"" + day.*row.value + "\"";
 }
 
-std::optional<WrittenElements> readRow(const ElementRow& row, const TableDay& day) {
-    const std::string& value = day.*row.value;
-    if (row.value == &TableDay::yogam) {
-        const auto sunrise = parseClockTime(day.sunrise);
-        if (!sunrise) return std::nullopt;
-        return fromYogam(value, *sunrise);
-    }
+std::optional<WrittenElements> readTransition(std::string_view value, const TableDay& day) {
     return fromTransition(value, day.set);
 }
+
+std::optional<WrittenElements> readYogam(std::string_view value, const TableDay& day) {
+    const auto sunrise = parseClockTime(day.sunrise);
+    if (!sunrise) return std::nullopt;
+    return fromYogam(value, *sunrise);
+}
+
+std::optional<WrittenElements> readRow(const ElementRow& row, const TableDay& day) { return row.read(day.*row.value, day); }
 
 // The reference end, of whichever element the name may stand for, nearest
 // to the written end.
 double nearestReferenceEnd(const Cycle& cycle, const std::vector<int>& numbers, double writtenUt) {
     double best = elementEnd(cycle, numbers.front(), writtenUt);
-    for (int number : numbers) {
-        const double end = elementEnd(cycle, number, writtenUt);
+    for (std::size_t i = 1; i < numbers.size(); ++i) {
+        const double end = elementEnd(cycle, numbers[i], writtenUt);
         if (std::abs(end - writtenUt) < std::abs(best - writtenUt)) best = end;
     }
     return best;
@@ -46,9 +47,10 @@ double nearestReferenceEnd(const Cycle& cycle, const std::vector<int>& numbers, 
 
 }  // namespace
 
-const ElementRow kThidiRow{"Thidi", &TableDay::thidi, &kTithi, tithiPositionsNamed};
-const ElementRow kNakshatramRow{"Nakshatram", &TableDay::nakshatram, &kNakshatra, nakshatraNumbersNamed};
-const ElementRow kYogamRow{"Yogam", &TableDay::yogam, &kYoga, yogaNumbersNamed};
+const ElementRow kThidiRow{"Thidi", &TableDay::thidi, &kTithi, tithiPositionsNamed, readTransition};
+const ElementRow kNakshatramRow{"Nakshatram", &TableDay::nakshatram, &kNakshatra, nakshatraNumbersNamed,
+                                readTransition};
+const ElementRow kYogamRow{"Yogam", &TableDay::yogam, &kYoga, yogaNumbersNamed, readYogam};
 
 EndComparison compareWrittenEnds(const ElementRow& row, const TableDay& day, double toleranceMinutes) {
     EndComparison result;

@@ -2,6 +2,7 @@
 // Holds one day's Thidi, Nakshatram or Yogam against the reference
 // computation, within a tolerance in minutes that the caller states. Every
 // check returns the faults it finds as readable lines.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "almanac/check/daily/day_record_values.h"
 #include "tests/almanac/accuracy/daily_table_days.h"
 #include "tests/almanac/accuracy/element_cycles.h"
+#include "tests/almanac/accuracy/written_elements.h"
 
 namespace accuracy {
 
@@ -18,6 +20,7 @@ struct ElementRow {
     std::string TableDay::*value;
     const Cycle* cycle;
     std::vector<int> (*numbersNamed)(std::string_view, almanac::check::NotationSet);
+    std::optional<WrittenElements> (*read)(std::string_view value, const TableDay& day);
 };
 extern const ElementRow kThidiRow;
 extern const ElementRow kNakshatramRow;
