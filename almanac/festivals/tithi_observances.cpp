@@ -1,0 +1,25 @@
+#include "almanac/astro/ephemeris.h"
+#include "almanac/festivals/day_offset.h"
+#include "almanac/festivals/observance_finders.h"
+
+namespace almanac {
+
+std::vector<Observance> tithiObservances(const std::vector<TithiRule>& rules, const LunarCalendar& lunar,
+                                         const DayTimesTable& days) {
+    const DayTimesOf dayTimes = [&days](CivilDate d) -> const DayTimes& { return days.at(d); };
+    std::vector<Observance> found;
+    for (const TithiSpan& span : lunar.spans()) {
+        // The rules look one day either side of the tithi.
+        if (!days.covers(previousDay(civilDateOf(span.start))) || !days.covers(nextDay(civilDateOf(span.end))))
+            continue;
+        for (const TithiRule& rule : rules) {
+            if (rule.tithi != span.tithi || !rule.month.matches(span.month)) continue;
+            const CivilDate day = observedDay({span.start, span.end}, rule.when, rule.tie, rule.lost, dayTimes);
+            if (rule.sunSign && siderealSign(Body::Sun, days.at(day).sunrise) != *rule.sunSign) continue;
+            found.push_back({daysAfter(day, rule.dayOffset), std::string(rule.name), rule.kind});
+        }
+    }
+    return found;
+}
+
+}  // namespace almanac
