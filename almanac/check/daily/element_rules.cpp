@@ -171,7 +171,8 @@ void checkMasamAgainstSunsign(const DailySequence& s, FindingSink& out) {
     const auto& leap = leapMonth().masa.name;
     forEachFortnightStep(s, [&](const Day& yesterday, const Day& today, bool brightBegins) {
         const Masa* begins = masaNamed(today[Field::Masam]);
-        if (!brightBegins || !begins || begins->name == leap || yesterday[Field::Masam] == leap) return;
+        if (!brightBegins || !begins || begins->name == yesterday[Field::Masam]) return;
+        if (begins->name == leap || yesterday[Field::Masam] == leap) return;  // the leap rule stands instead
         if (yesterday[Field::Sunsign] != begins->sunsignBefore)
             out.add(today, "\"" + begins->name + "\" begins after a day with Sunsign \"" + yesterday[Field::Sunsign] +
                                "\", not \"" + begins->sunsignBefore + "\"");

@@ -53,7 +53,7 @@ void checkMoonsign(const DailySequence& s, FindingSink& out) {
         const int length = static_cast<int>(end - runStart);
         const bool whole = openedByChange && closedByChange;
         if (length > kLongestRun || (whole && length < kShortestRun))
-            out.add(s.days[runStart], "the moon stays " + std::to_string(length) + " days in \"" +
+            out.add(s.days[runStart], "the moon stays " + std::to_string(length) + (length == 1 ? " day" : " days") + " in \"" +
                                           s.days[runStart][Field::Moonsign] + "\"");
     };
     for (std::size_t i = 1; i <= s.days.size(); ++i) {

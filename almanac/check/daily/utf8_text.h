@@ -10,7 +10,8 @@ namespace almanac::check {
 // Nothing when the bytes are not well-formed UTF-8.
 std::optional<std::u32string> decodeUtf8(std::string_view text);
 
-inline bool isTeluguLetterOrSign(char32_t c) { return c >= 0x0C00 && c <= 0x0C7F; }
+// The Telugu block without its digits: values write digits in ASCII only.
+inline bool isTeluguLetterOrSign(char32_t c) { return c >= 0x0C00 && c <= 0x0C7F && !(c >= 0x0C66 && c <= 0x0C6F); }
 
 // A name of the almanac lists: one run of Telugu letters and signs, nothing else.
 bool isTeluguWord(std::string_view text);
