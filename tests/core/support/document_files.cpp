@@ -25,6 +25,18 @@ expected::Values dayRecord(const std::string& dailyTable, int dayIndex) {
     return values;
 }
 
+std::string firstRecordMarkup(const std::string& relativePath) {
+    const platform::XmlDocument document(text(relativePath));
+    return document.root().child("record").markup();
+}
+
+std::string allRecordsMarkup(const std::string& relativePath) {
+    const platform::XmlDocument document(text(relativePath));
+    std::string markup;
+    for (std::size_t i = 0; i < document.root().childCount(); ++i) markup += document.root().child(i).markup();
+    return markup;
+}
+
 std::string monthClassWord(int month) {
     static const char* const words[] = {"January", "February", "March",     "Aprial",  "May",      "June",
                                         "July",    "August",   "September", "October", "November", "December"};

@@ -14,6 +14,9 @@ std::string text(const std::string& relativePath);
 // The values of the day record at `dayIndex` of a daily table ("March_2025"),
 // as the reading rules give them.
 expected::Values dayRecord(const std::string& dailyTable, int dayIndex);
+// The markup of a document's records, the first one or all in order.
+std::string firstRecordMarkup(const std::string& relativePath);
+std::string allRecordsMarkup(const std::string& relativePath);
 // The class word of a month index: "January" .. "December", April "Aprial".
 std::string monthClassWord(int month);
 

@@ -81,4 +81,15 @@ std::string mainPanel(const Values& record, const std::string& monthName, int da
                  "<br>", "</div>", "</body></html>"});
 }
 
+std::string festivalPage(const std::string& recordMarkup) {
+    return join({"<html><head><meta name='viewport' content='width=570; user-scalable=no' /></head><body align='left' style=' width:100 % ; height:100 % ; margin: 0; padding: 0' >",
+                 recordMarkup, "</body></html>"});
+}
+
+std::string forecastPage(const std::string& recordsMarkup) {
+    return join({"<html><head><meta name='viewport' content='width=590; user-scalable=no' /></head><body align='justify' style=' width:100 % ; height:100 % ; margin: 0; padding: 0;background-color:#EFEAE7' >",
+                 "<br>", "<span style='line-height: 160%;'>", recordsMarkup, "</span>", "<br><br><br>",
+                 "</body></html>"});
+}
+
 }  // namespace expected

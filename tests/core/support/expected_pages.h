@@ -18,4 +18,9 @@ std::string shubhaStrip(const Values& record);
 std::string mainPanel(const Values& record, const std::string& monthName, int day, int year,
                       const std::string& ayana, Set set);
 
+// The Festivals page around a record written as markup.
+std::string festivalPage(const std::string& recordMarkup);
+// The Rashiphalam page around the records written as markup, in order.
+std::string forecastPage(const std::string& recordsMarkup);
+
 }  // namespace expected

@@ -1,0 +1,231 @@
+// The three tabs and their screens: what each opens and closes, the pages it
+// shows, and the wait while the interstitial is up.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "core/registry/LevelLoader.h"
+#include "tests/core/support/document_files.h"
+#include "tests/core/support/started_app.h"
+
+namespace {
+
+constexpr platform::Rect festivalRect{50, 245, platform::Surface::designWidth, 650};
+constexpr platform::Rect forecastRect{10, 285, 560, 620};
+
+const char* const signs[] = {"mesh",  "vrishabha", "mithun",   "karka", "simha",  "kanya",
+                             "thula", "vrichika",  "dhanu",    "makara", "kumba", "meena"};
+
+std::string forecastFile(std::string sign) {
+    sign[0] = static_cast<char>(sign[0] - 'a' + 'A');
+    return "Rashifal/" + sign + "_2025.xml";
+}
+
+std::string expectedForecast(const std::string& sign) {
+    return expected::forecastPage(document_files::allRecordsMarkup(forecastFile(sign)));
+}
+
+void expectTabs(const StartedApp& app, int panchangam, int festivals, int rasiphalam) {
+    EXPECT_EQ(app.placedLook("panchang_mc"), panchangam);
+    EXPECT_EQ(app.placedLook("festivalsBtn"), festivals);
+    EXPECT_EQ(app.placedLook("Rasipal_Mc"), rasiphalam);
+}
+
+void expectSelectedSign(const StartedApp& app, const std::string& selected) {
+    platform::Symbol* screen = app.forecastScreen();
+    ASSERT_NE(screen, nullptr);
+    for (const char* sign : signs)
+        EXPECT_EQ(screen->childAs<platform::Symbol>(std::string("J_") + sign)->look(), sign == selected ? 2 : 1) << sign;
+}
+
+struct FestivalCase {
+    int year, month;
+    std::string list;
+    int title;
+};
+
+TEST(Tabs, FestivalsShowTheShownMonthsList) {
+    const FestivalCase cases[] = {
+        {2024, 11, "DecemberF_2024", 1},
+        {2025, 3, "AprialF_2025", 5},
+        {2026, 2, "MarchF_2026", 16},
+        {2026, 11, "DecemberF_2026", 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        StartedApp app(c.year, c.month, 9);
+        ASSERT_TRUE(app.tapPlaced("festivalsBtn"));
+        expectTabs(app, 1, 2, 1);
+        ASSERT_EQ(app.platform.liveWebViews().size(), 1u);
+        EXPECT_EQ(app.contentAt(festivalRect),
+                  expected::festivalPage(document_files::firstRecordMarkup("Months/" + c.list + ".xml")));
+        EXPECT_EQ(app.view.xmlContent, LevelLoader::lookup(std::string(1, char(c.list[0] - 'A' + 'a')) + c.list.substr(1)));
+        platform::Symbol* screen = app.festivalScreen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->x(), 0);
+        EXPECT_EQ(screen->y(), 100);
+        EXPECT_EQ(screen->childAs<platform::Symbol>("monthName")->look(), c.title);
+    }
+}
+
+TEST(Tabs, RasiphalamOpensOnMeshFor2025WhateverMonthIsShown) {
+    StartedApp app(2026, 5, 10);
+    ASSERT_TRUE(app.tapPlaced("Rasipal_Mc"));
+    expectTabs(app, 1, 1, 2);
+    ASSERT_EQ(app.platform.liveWebViews().size(), 1u);
+    EXPECT_EQ(app.contentAt(forecastRect), expectedForecast("mesh"));
+    expectSelectedSign(app, "mesh");
+    EXPECT_EQ(app.forecastScreen()->x(), 0);
+    EXPECT_EQ(app.forecastScreen()->y(), 100);
+}
+
+TEST(Tabs, EverySignButtonShowsItsForecast) {
+    StartedApp app(2025, 7, 10);
+    app.tapPlaced("Rasipal_Mc");
+    for (const char* sign : signs) {
+        SCOPED_TRACE(sign);
+        ASSERT_TRUE(app.tapSign(sign));
+        expectSelectedSign(app, sign);
+        EXPECT_EQ(app.contentAt(forecastRect), expectedForecast(sign));
+    }
+}
+
+TEST(Tabs, SelectedSignTappedAgainReloadsIt) {
+    StartedApp app(2025, 7, 10);
+    app.tapPlaced("Rasipal_Mc");
+    app.tapSign("karka");
+    const unsigned loads = app.webViewAt(forecastRect)->loadCount();
+    app.tapSign("karka");
+    expectSelectedSign(app, "karka");
+    // Two empty strings, then the page.
+    EXPECT_EQ(app.webViewAt(forecastRect)->loadCount(), loads + 3);
+    EXPECT_EQ(app.contentAt(forecastRect), expectedForecast("karka"));
+    // The tab opens on Mesh again.
+    app.tapPlaced("Rasipal_Mc");
+    expectSelectedSign(app, "mesh");
+    EXPECT_EQ(app.contentAt(forecastRect), expectedForecast("mesh"));
+}
+
+TEST(Tabs, ChoosingTheShownTabRebuildsItsScreenOnce) {
+    const char* const tabs[] = {"panchang_mc", "festivalsBtn", "Rasipal_Mc"};
+    for (const char* tab : tabs) {
+        SCOPED_TRACE(tab);
+        StartedApp app(2025, 2, 15);
+        app.tapPlaced(tab);
+        app.tapPlaced(tab);
+        const bool dayPanel = std::string(tab) == "panchang_mc";
+        EXPECT_EQ(app.platform.liveWebViews().size(), dayPanel ? 3u : 1u);
+        EXPECT_EQ(app.onSurface("FestivalBG").size(), std::string(tab) == "festivalsBtn" ? 1u : 0u);
+        EXPECT_EQ(app.onSurface("Jothisyam").size(), std::string(tab) == "Rasipal_Mc" ? 1u : 0u);
+    }
+}
+
+TEST(Tabs, LeavingAScreenLeavesNothingOfIt) {
+    const std::pair<const char*, const char*> moves[] = {
+        {"festivalsBtn", "panchang_mc"}, {"Rasipal_Mc", "panchang_mc"},
+        {"festivalsBtn", "Rasipal_Mc"},  {"Rasipal_Mc", "festivalsBtn"},
+    };
+    for (const auto& [from, to] : moves) {
+        SCOPED_TRACE(std::string(from) + " then " + to);
+        StartedApp app(2025, 2, 15);
+        app.tapPlaced(from);
+        app.tapPlaced(to);
+        const std::string target = to;
+        EXPECT_EQ(app.onSurface("FestivalBG").size(), target == "festivalsBtn" ? 1u : 0u);
+        EXPECT_EQ(app.onSurface("Jothisyam").size(), target == "Rasipal_Mc" ? 1u : 0u);
+        EXPECT_EQ(app.platform.liveWebViews().size(), target == "panchang_mc" ? 3u : 1u);
+        EXPECT_EQ(app.view.swvDispose, target != "panchang_mc");
+    }
+}
+
+TEST(Tabs, PanchangamReturnsToTheSelectedDayInTheReturningPages) {
+    StartedApp app(2025, 3, 12);
+    app.tapNumber(5);
+    const auto gridBefore = app.describe().substr(0, app.describe().find("web view"));
+    app.tapPlaced("festivalsBtn");
+    app.tapPlaced("panchang_mc");
+    expectTabs(app, 2, 1, 1);
+    EXPECT_EQ(app.view.userDate, 4);
+    EXPECT_EQ(app.view.currentDate, 12);
+    EXPECT_EQ(app.describe().substr(0, app.describe().find("web view")), gridBefore);
+    EXPECT_EQ(app.contentAt(headingRect), app.expectedHeading(5, expected::Set::tabReturn));
+    EXPECT_EQ(app.contentAt(shubhaRect), app.expectedShubha(5));
+    EXPECT_EQ(app.contentAt(mainPanelRect), app.expectedMainPanel(5, "ఉత్తరాయణం", expected::Set::tabReturn));
+    // Day-tap pages, an empty string each, then the returning pages (the
+    // main panel emptied once more before its page).
+    EXPECT_EQ(app.webViewAt(headingRect)->loadCount(), 3u);
+    EXPECT_EQ(app.webViewAt(shubhaRect)->loadCount(), 3u);
+    EXPECT_EQ(app.webViewAt(mainPanelRect)->loadCount(), 4u);
+    // The next day tap brings back the day-tap pages.
+    app.tapNumber(6);
+    EXPECT_EQ(app.contentAt(headingRect), app.expectedHeading(6, expected::Set::dayTap));
+    EXPECT_EQ(app.contentAt(mainPanelRect), app.expectedMainPanel(6, "ఉత్తరాయణం", expected::Set::dayTap));
+}
+
+TEST(Tabs, MoreButtonDoesNothing) {
+    StartedApp app(2025, 2, 15);
+    const std::string before = app.describe();
+    ASSERT_TRUE(app.tapPlaced("more_btn"));
+    EXPECT_EQ(app.describe(), before);
+}
+
+// The grid's cells and the arrows as described, without the screens above.
+std::string gridAndArrows(const StartedApp& app) {
+    std::string kept;
+    std::istringstream lines(app.describe());
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("/dayHolder") || line.starts_with("//prevMonth") || line.starts_with("//nextMonth"))
+            kept += line + "\n";
+    return kept;
+}
+
+TEST(Tabs, ScreensKeepTheGridAndArrowsFromTaps) {
+    for (const char* tab : {"festivalsBtn", "Rasipal_Mc"}) {
+        SCOPED_TRACE(tab);
+        StartedApp app(2025, 2, 15);
+        const platform::Rect day10 = app.platform.find("dayHolder/Day_10/day_txt")->boundsOnSurface();
+        const platform::Rect previous = app.platform.find("*/prevMonth")->boundsOnSurface();
+        const platform::Rect next = app.platform.find("*/nextMonth")->boundsOnSurface();
+        app.tapPlaced(tab);
+        const std::string before = gridAndArrows(app);
+        for (const platform::Rect& r : {day10, previous, next}) {
+            app.platform.tapAtSurface(r.centre());
+            EXPECT_EQ(gridAndArrows(app), before);
+        }
+        EXPECT_EQ(app.view.month, 2);
+        EXPECT_EQ(app.view.userDate, 14);
+    }
+}
+
+TEST(Tabs, InterstitialWaitOpensNoScreenAndIgnoresTheGrid) {
+    StartedApp app(2025, 2, 15);
+    app.platform.ads().loadInterstitial();
+    ASSERT_TRUE(app.tapPlaced("Rasipal_Mc"));
+    EXPECT_EQ(app.platform.ads().interstitialShows(), 1);
+    expectTabs(app, 1, 1, 2);
+    EXPECT_TRUE(app.platform.liveWebViews().empty());
+    EXPECT_TRUE(app.onSurface("Jothisyam").empty());
+    EXPECT_TRUE(app.onSurface("FestivalBG").empty());
+
+    // Dismissed while the app is active: no screen opens; the grid and the
+    // arrows, now uncovered, select nothing and move nothing.
+    app.platform.ads().dismissInterstitial();
+    const std::string waiting = app.describe();
+    EXPECT_TRUE(app.tapNumber(10));
+    EXPECT_TRUE(app.tapMarker(14));
+    EXPECT_TRUE(app.tapPlaced("prevMonth"));
+    EXPECT_TRUE(app.tapPlaced("nextMonth"));
+    EXPECT_EQ(app.describe(), waiting);
+    EXPECT_EQ(app.view.month, 2);
+    EXPECT_EQ(app.view.userDate, 14);
+
+    // A tab still acts.
+    app.tapPlaced("panchang_mc");
+    expectTabs(app, 2, 1, 1);
+    EXPECT_EQ(app.contentAt(headingRect), app.expectedHeading(15, expected::Set::tabReturn));
+    app.tapNumber(10);
+    EXPECT_EQ(app.view.userDate, 9);
+}
+
+}  // namespace
