@@ -1,5 +1,6 @@
 #include "almanac/check/daily/document_form_rules.h"
 
+#include <algorithm>
 #include <set>
 
 #include "almanac/check/daily/stored_markup.h"
@@ -22,7 +23,14 @@ void forEachStoredNode(const DailySequence& s, Check check) {
     }
 }
 
-std::string shown(std::string_view text) { return "\"" + std::string(text.substr(0, 60)) + "\""; }
+// The start of a stored text for a message, cut at a character boundary.
+std::string shown(std::string_view text) {
+    std::size_t length = std::min<std::size_t>(text.size(), 60);
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    std::string out(1, '"');
+    out.append(text.substr(0, length)).push_back('"');
+    return out;
+}
 
 }  // namespace
 

@@ -71,9 +71,10 @@ int firstDayOf(const std::string& table) {
 Edit set(std::string table, int day, Field field, std::string stored) {
     return [=](Texts& texts) {
         auto& text = texts.at(table);
-        const std::string open = "<" + std::string(fieldName(field)) + ">";
+        const std::string open = std::string("<").append(fieldName(field)).append(">");
+        const std::string close = std::string("</").append(fieldName(field)).append(">");
         const std::size_t start = text.find(open, recordAt(text, day - firstDayOf(table) + 1)) + open.size();
-        const std::size_t end = text.find("</" + std::string(fieldName(field)) + ">", start);
+        const std::size_t end = text.find(close, start);
         text.replace(start, end - start, stored);
     };
 }

@@ -1,6 +1,8 @@
 // The committed daily tables keep every rule, read back as one sequence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "almanac/check/daily/daily_rules.h"
 #include "almanac/check/daily/marker_relation.h"
 
@@ -15,6 +17,29 @@ TEST(CommittedDailyTables, KeepEveryRule) {
     ASSERT_EQ(sources.size(), coveredMonths().size()) << "a covered month has no daily table";
     const auto findings = validateDailyTables(readDailyTables(sources));
     for (const auto& f : findings) ADD_FAILURE() << describe(f);
+}
+
+// A whole month read back must hold the sun's one change of sign. July 2026
+// has its new moon before the change, so holding the sign still leaves the
+// masa rules as they are and breaks only this one.
+TEST(CommittedDailyTables, AWholeMonthWithoutTheSunsChangeFails) {
+    auto sources = committedDailyTables(DOCUMENT_ROOT);
+    const auto july = std::find_if(sources.begin(), sources.end(),
+                                   [](const auto& s) { return s.month.year == 2026 && s.month.month == 7; });
+    if (july == sources.end()) GTEST_SKIP() << "no July 2026 table yet";
+    const std::string open = "<Sunsign>", close = "</Sunsign>";
+    std::string& text = july->text;
+    const std::size_t first = text.find(open) + open.size();
+    const std::string sign = text.substr(first, text.find(close, first) - first);
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        const std::size_t start = at + open.size();
+        text.replace(start, text.find(close, start) - start, sign);
+    }
+    std::vector<DailyTableSource> alone;
+    alone.push_back(std::move(*july));
+    const auto findings = validateDailyTables(readDailyTables(std::move(alone)));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].rule, "Sunsign") << describe(findings[0]);
 }
 
 TEST(CommittedDailyTables, MoonMarkersMatchTheSunriseTithis) {
