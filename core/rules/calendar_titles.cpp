@@ -14,7 +14,8 @@ std::optional<int> monthTitleLook(double year, double month) {
 }
 
 std::optional<int> yearTitleLook(double year, double month, double dayIndex) {
-    // Day index of Ugadi in March of the years that have one in the range.
+    // The look turns from `before` to the next one on Ugadi, given by its
+    // day index in March.
     auto fromUgadi = [&](double ugadiIndex, int before) {
         if (month < march) return before;
         if (month == march && dayIndex < ugadiIndex) return before;

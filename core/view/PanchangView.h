@@ -19,7 +19,8 @@ class PanchangView : public platform::DisplayContainer {
 public:
     static constexpr double unset = std::numeric_limits<double>::quiet_NaN();
 
-    // Takes the services from `platform`, which outlives the view.
+    // The view reaches every service through `platform`; its destructor
+    // uses none of them, so the platform may tear down around it.
     explicit PanchangView(platform::Platform& platform);
 
     // Start-up, when first placed on the display.
