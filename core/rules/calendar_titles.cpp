@@ -3,7 +3,7 @@
 namespace calendar_titles {
 
 namespace {
-constexpr double january = 0, february = 1, march = 2, july = 6;
+constexpr double january = 0, march = 2, july = 6;
 }
 
 std::optional<int> monthTitleLook(double year, double month) {
