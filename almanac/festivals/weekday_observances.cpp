@@ -6,6 +6,10 @@ namespace almanac {
 
 std::vector<Observance> weekdayObservances(const std::vector<WeekdayRule>& rules, const LunarCalendar& lunar,
                                            const DayTimesTable& days) {
+    // The months at the table's two edges may be cut: their first or last
+    // weekday may lie outside it.
+    const int firstMonth = lunar.tithiAt(days.at(days.first()).sunrise).monthNumber;
+    const int lastMonth = lunar.tithiAt(days.at(days.last()).sunrise).monthNumber;
     std::vector<Observance> found;
     for (const WeekdayRule& rule : rules) {
         // The matching days of each lunar month, in date order.
@@ -17,9 +21,7 @@ std::vector<Observance> weekdayObservances(const std::vector<WeekdayRule>& rules
             byMonth[sunriseTithi.monthNumber].push_back(d);
         }
         for (const auto& [month, dates] : byMonth) {
-            // The months at the table's two edges may be cut: their first or
-            // last weekday may lie outside it.
-            const bool whole = month != byMonth.begin()->first && month != byMonth.rbegin()->first;
+            const bool whole = month != firstMonth && month != lastMonth;
             if (!whole && rule.which != WeekdayRule::Every) continue;
             switch (rule.which) {
                 case WeekdayRule::First: found.push_back({dates.front(), std::string(rule.name), rule.kind}); break;
