@@ -54,7 +54,8 @@ TEST(LevelLoader, EveryKeyFindsTheDocumentOfItsFile) {
         SCOPED_TRACE(r.key);
         const CalendarDocument* document = LevelLoader::lookup(r.key);
         ASSERT_NE(document, nullptr);
-        EXPECT_EQ(document->xmlText(), document_files::text(r.file));
+        // Compared whole; a difference names the file, not its text.
+        EXPECT_TRUE(document->xmlText() == document_files::text(r.file)) << "embedded text differs from " << r.file;
         EXPECT_EQ(document->root().name(), "level");
         EXPECT_TRUE(document->record(std::size_t(r.records) - 1).exists());
         EXPECT_FALSE(document->record(std::size_t(r.records)).exists());
