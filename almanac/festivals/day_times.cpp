@@ -6,11 +6,6 @@
 
 namespace almanac {
 
-DayTimes computeDayTimes(CivilDate date) {
-    return {sunrise(date), sunset(date), sunrise(nextDay(date)),
-            riseOrSet(Body::Moon, Horizon::Rise, date)};
-}
-
 DayTimesTable::DayTimesTable(CivilDate first, CivilDate last) : first_(first), last_(last) {
     if (last < first) throw std::invalid_argument("day range ends before it begins");
     // Each day's next sunrise is the following day's sunrise: compute each once.

@@ -8,13 +8,11 @@
 namespace almanac {
 
 struct DayTimes {
-    double sunrise = 0;       // JD UT
-    double sunset = 0;        // JD UT
-    double nextSunrise = 0;   // sunrise of the following civil day
+    double sunrise = 0;              // JD UT
+    double sunset = 0;               // JD UT
+    double nextSunrise = 0;          // sunrise of the following civil day
     std::optional<double> moonrise;  // none on the day the moon does not rise
 };
-
-DayTimes computeDayTimes(CivilDate date);
 
 // The day times of every civil day in [first, last], computed once.
 class DayTimesTable {

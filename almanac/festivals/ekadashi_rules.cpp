@@ -38,7 +38,8 @@ const std::vector<TithiRule>& ekadashiRules() {
         {"పద్మినీ ఏకాదశి", kLeapMonth, kBright, AtSunrise, kEkadashi},
         {"పరమ ఏకాదశి", kLeapMonth, kDark, AtSunrise, kEkadashi},
         // The bright ekadashi while the sun is in Dhanu (Margashira or Pushya).
-        {"ముక్కోటి ఏకాదశి", kEveryMonth, kBright, AtSunrise, ObservanceKind::Festival, Lost::DayItBegins, Tie::Earlier, 0, kDhanu},
+        {"ముక్కోటి ఏకాదశి", kEveryMonth, kBright, AtSunrise, ObservanceKind::Festival, Lost::DayItBegins, Tie::Earlier, 0,
+         kDhanu},
     };
     return rules;
 }

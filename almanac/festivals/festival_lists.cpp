@@ -36,14 +36,14 @@ const MonthList& coveredMonthList(CoveredMonth month) { return allMonthLists()[i
 std::string festivalListXml(CoveredMonth month) { return festivalListDocument(coveredMonthList(month)); }
 
 void writeFestivalLists(const std::filesystem::path& monthsDir) {
-    for (CoveredMonth m : coveredMonths()) writeTextFile(monthsDir / (festivalListName(m) + ".xml"), festivalListXml(m));
+    for (CoveredMonth m : coveredMonths())
+        writeTextFile(monthsDir / (festivalListName(m) + ".xml"), festivalListXml(m));
 }
 
 std::string festivalField(CivilDate date) {
     const auto& months = coveredMonths();
-    const bool covered = std::any_of(months.begin(), months.end(), [&](CoveredMonth m) {
-        return m.year == date.year && m.month == date.month;
-    });
+    const bool covered = std::any_of(months.begin(), months.end(),
+                                     [&](CoveredMonth m) { return m.year == date.year && m.month == date.month; });
     if (!covered) return "";
     for (const ListDay& day : coveredMonthList({date.year, date.month}))
         if (day.day == date.day) return festivalFieldOf(day);

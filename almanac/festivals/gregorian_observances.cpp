@@ -15,8 +15,8 @@ std::vector<Observance> easterObservances(int firstYear, int lastYear) {
     std::vector<Observance> found;
     for (int year = firstYear; year <= lastYear; ++year)
         for (const EasterDay& e : easterDays())
-            found.push_back({daysAfter(easterSunday(year), e.daysFromEaster), std::string(e.name),
-                             ObservanceKind::Holiday});
+            found.push_back(
+                {daysAfter(easterSunday(year), e.daysFromEaster), std::string(e.name), ObservanceKind::Holiday});
     return found;
 }
 

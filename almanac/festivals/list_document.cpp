@@ -11,9 +11,7 @@ constexpr const char* kSeparator = " , ";
 constexpr const char* kCarriedSeparator = " ,";
 constexpr const char* kLineEnd = "<br></br>\n";
 
-std::string twoDigits(int day) {
-    return {static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10)};
-}
+std::string twoDigits(int day) { return {static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10)}; }
 
 }  // namespace
 

@@ -56,8 +56,8 @@ LunarCalendar::LunarCalendar(CivilDate first, CivilDate last) {
 }
 
 const TithiSpan& LunarCalendar::tithiAt(double jdUt) const {
-    auto it = std::upper_bound(spans_.begin(), spans_.end(), jdUt,
-                               [](double t, const TithiSpan& s) { return t < s.start; });
+    auto it =
+        std::upper_bound(spans_.begin(), spans_.end(), jdUt, [](double t, const TithiSpan& s) { return t < s.start; });
     if (it == spans_.begin() || jdUt >= std::prev(it)->end)
         throw std::out_of_range("instant outside the lunar calendar");
     return *std::prev(it);

@@ -8,11 +8,11 @@
 namespace almanac {
 
 struct TithiSpan {
-    int tithi;         // 0..29
-    double start;      // JD UT
-    double end;        // JD UT
+    int tithi;     // 0..29
+    double start;  // JD UT
+    double end;    // JD UT
     LunarMonth month;
-    int monthNumber;   // counts the lunar months of the calendar from 0
+    int monthNumber;  // counts the lunar months of the calendar from 0
 };
 
 class LunarCalendar {

@@ -7,8 +7,18 @@ namespace almanac {
 // Masa positions, Chaitra first; a lunar month is named after the sun's
 // sidereal sign at the new moon that begins it (sun in Meena: Chaitra).
 enum Masa {
-    Chaitra, Vaishakha, Jyeshtha, Ashadha, Shravana, Bhadrapada,
-    Ashvayuja, Karthika, Margashira, Pushya, Magha, Phalguna,
+    Chaitra,
+    Vaishakha,
+    Jyeshtha,
+    Ashadha,
+    Shravana,
+    Bhadrapada,
+    Ashvayuja,
+    Karthika,
+    Margashira,
+    Pushya,
+    Magha,
+    Phalguna,
 };
 
 struct LunarMonth {

@@ -54,7 +54,8 @@ MonthList monthList(std::string_view monthName, const std::vector<Observance>& o
     for (const Observance& c : commemorations) {
         if (!shortOfSize(list)) break;
         MonthList wider = list;
-        const bool newDay = std::none_of(list.begin(), list.end(), [&](const ListDay& d) { return d.day == c.date.day; });
+        const bool newDay =
+            std::none_of(list.begin(), list.end(), [&](const ListDay& d) { return d.day == c.date.day; });
         dayOf(wider, c.date.day).names.push_back(c.name);
         // Take a commemoration only where it adds a day or a line the month lacks.
         const bool helps = (newDay && static_cast<int>(list.size()) < kMinListDays) ||

@@ -7,10 +7,10 @@
 namespace almanac {
 
 // In order of importance: a day's names are listed in this order, and the
-// day record shows the first of them.
+// day record shows the first one or two of them.
 enum class ObservanceKind {
-    Festival,       // Hindu and temple festivals, first and last days of long ones
-    Holiday,        // public holidays, Christian and Islamic days
+    Festival,  // Hindu and temple festivals, first and last days of long ones
+    Holiday,   // public holidays, Christian and Islamic days
     Ekadashi,
     MoonDay,        // the new-moon and full-moon days of the month grid
     Sankramanam,    // the sun's entry into a sign

@@ -32,8 +32,7 @@ void append(std::vector<Observance>& all, std::vector<Observance> more) {
 
 }  // namespace
 
-ObservanceCalendar::ObservanceCalendar()
-    : lunar_(kFirstDay, kLastDay), days_(kFirstDay, kLastDay) {
+ObservanceCalendar::ObservanceCalendar() : lunar_(kFirstDay, kLastDay), days_(kFirstDay, kLastDay) {
     const int firstYear = coveredMonths().front().year;
     const int lastYear = coveredMonths().back().year;
     // Within a day of the same kind, names keep this order.
@@ -77,4 +76,3 @@ const ObservanceCalendar& observanceCalendar() {
 }
 
 }  // namespace almanac
-

@@ -8,12 +8,18 @@ std::optional<Interval> partOfDay(Prevails when, const DayTimes& day) {
     const double daytime = day.sunset - day.sunrise;
     const double night = day.nextSunrise - day.sunset;
     switch (when) {
-        case Prevails::AtSunrise: return Interval{day.sunrise, day.sunrise};
-        case Prevails::AtSunset: return Interval{day.sunset, day.sunset};
-        case Prevails::AtPradosha: return Interval{day.sunset, day.sunset + night / 5};
-        case Prevails::AtMidday: return Interval{day.sunrise + daytime * 2 / 5, day.sunrise + daytime * 3 / 5};
-        case Prevails::InAfternoon: return Interval{day.sunrise + daytime * 3 / 5, day.sunrise + daytime * 4 / 5};
-        case Prevails::AtMidnight: return Interval{day.sunset + night * 7 / 15, day.sunset + night * 8 / 15};
+        case Prevails::AtSunrise:
+            return Interval{day.sunrise, day.sunrise};
+        case Prevails::AtSunset:
+            return Interval{day.sunset, day.sunset};
+        case Prevails::AtPradosha:
+            return Interval{day.sunset, day.sunset + night / 5};
+        case Prevails::AtMidday:
+            return Interval{day.sunrise + daytime * 2 / 5, day.sunrise + daytime * 3 / 5};
+        case Prevails::InAfternoon:
+            return Interval{day.sunrise + daytime * 3 / 5, day.sunrise + daytime * 4 / 5};
+        case Prevails::AtMidnight:
+            return Interval{day.sunset + night * 7 / 15, day.sunset + night * 8 / 15};
         case Prevails::AtMoonrise:
             if (!day.moonrise) return std::nullopt;
             return Interval{*day.moonrise, *day.moonrise};

@@ -10,7 +10,7 @@
 namespace almanac {
 
 enum class Prevails {
-    AtSunrise,    // the tithi of the day (udaya tithi)
+    AtSunrise,  // the tithi of the day (udaya tithi)
     AtSunset,
     AtPradosha,   // the first fifth of the night after sunset
     AtMidday,     // madhyahna: the third fifth of the daytime

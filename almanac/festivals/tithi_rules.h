@@ -18,9 +18,12 @@ struct MonthMatch {
     int masa = Chaitra;  // for RegularMonth
     constexpr bool matches(LunarMonth m) const {
         switch (scope) {
-            case EveryMonth: return true;
-            case RegularMonth: return !m.adhika && m.masa == masa;
-            case LeapMonth: return m.adhika;
+            case EveryMonth:
+                return true;
+            case RegularMonth:
+                return !m.adhika && m.masa == masa;
+            case LeapMonth:
+                return m.adhika;
         }
         return false;
     }
@@ -39,14 +42,21 @@ struct TithiRule {
     ObservanceKind kind;
     Lost lost = Lost::DayItBegins;
     Tie tie = Tie::Earlier;
-    int dayOffset = 0;            // kept this many days after the tithi's day
-    std::optional<int> sunSign;   // 0 Mesha .. 11 Meena, at that day's sunrise
+    int dayOffset = 0;           // kept this many days after the tithi's day
+    std::optional<int> sunSign;  // 0 Mesha .. 11 Meena, at that day's sunrise
 
     constexpr TithiRule(std::string_view name, MonthMatch month, int tithi, Prevails when, ObservanceKind kind,
                         Lost lost = Lost::DayItBegins, Tie tie = Tie::Earlier, int dayOffset = 0,
                         std::optional<int> sunSign = {})
-        : name(name), month(month), tithi(tithi), when(when), kind(kind), lost(lost), tie(tie),
-          dayOffset(dayOffset), sunSign(sunSign) {}
+        : name(name),
+          month(month),
+          tithi(tithi),
+          when(when),
+          kind(kind),
+          lost(lost),
+          tie(tie),
+          dayOffset(dayOffset),
+          sunSign(sunSign) {}
 };
 
 // The recurring lunar observances of every month.

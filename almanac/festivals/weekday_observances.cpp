@@ -24,8 +24,12 @@ std::vector<Observance> weekdayObservances(const std::vector<WeekdayRule>& rules
             const bool whole = month != firstMonth && month != lastMonth;
             if (!whole && rule.which != WeekdayRule::Every) continue;
             switch (rule.which) {
-                case WeekdayRule::First: found.push_back({dates.front(), std::string(rule.name), rule.kind}); break;
-                case WeekdayRule::Last: found.push_back({dates.back(), std::string(rule.name), rule.kind}); break;
+                case WeekdayRule::First:
+                    found.push_back({dates.front(), std::string(rule.name), rule.kind});
+                    break;
+                case WeekdayRule::Last:
+                    found.push_back({dates.back(), std::string(rule.name), rule.kind});
+                    break;
                 case WeekdayRule::Every:
                     for (CivilDate d : dates) found.push_back({d, std::string(rule.name), rule.kind});
                     break;

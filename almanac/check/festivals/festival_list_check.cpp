@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "almanac/documents/covered_months.h"
 #include "almanac/check/festivals/read_list.h"
+#include "almanac/documents/covered_months.h"
 #include "core/AMPU.h"
 #include "platform/xml/xml_document.h"
 
@@ -91,7 +91,8 @@ FestivalFindings checkFestivalFields(const ListMonth& month, std::string_view li
         if (fieldNames.size() > kMaxFieldNames) fault("holds one or two names");
         const auto it = names.find(day);
         for (std::string_view name : fieldNames) {
-            const bool listed = it != names.end() && std::find(it->second.begin(), it->second.end(), name) != it->second.end();
+            const bool listed =
+                it != names.end() && std::find(it->second.begin(), it->second.end(), name) != it->second.end();
             if (!listed) fault(inQuotes(name) + " is not among the day's names in " + month.document);
         }
     }

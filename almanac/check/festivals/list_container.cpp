@@ -82,7 +82,8 @@ ListContainer readListContainer(std::string_view document, std::string_view xml)
         for (std::size_t br = piece.find(kLineEnd); br != std::string_view::npos; br = piece.find(kLineEnd)) {
             out.lines.push_back({std::string(piece.substr(0, br))});
             piece.remove_prefix(br + kLineEnd.size());
-            if (!piece.empty()) fault("line-form", inQuotes(out.lines.back().text) + ": a line feed must follow each <br></br>");
+            if (!piece.empty())
+                fault("line-form", inQuotes(out.lines.back().text) + ": a line feed must follow each <br></br>");
         }
         if (!piece.empty()) {
             fault("line-form", inQuotes(piece) + " must end with <br></br>");
@@ -90,8 +91,10 @@ ListContainer readListContainer(std::string_view document, std::string_view xml)
         }
     }
     for (const RecordLine& line : out.lines) {
-        if (line.text.find('<') != std::string::npos) fault("container", inQuotes(line.text) + ": <br></br> is the only markup in a record");
-        if (line.text.find('\r') != std::string::npos) fault("line-form", inQuotes(line.text) + " holds a carriage return");
+        if (line.text.find('<') != std::string::npos)
+            fault("container", inQuotes(line.text) + ": <br></br> is the only markup in a record");
+        if (line.text.find('\r') != std::string::npos)
+            fault("line-form", inQuotes(line.text) + " holds a carriage return");
     }
     if (out.lines.empty()) fault("container", "the record holds no line");
     return out;

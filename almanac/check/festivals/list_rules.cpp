@@ -27,9 +27,8 @@ bool endsWith(std::string_view s, std::string_view end) {
 int namesEnding(const ReadList& list, std::string_view end) {
     int n = 0;
     for (const auto& [day, names] : list.names)
-        n += static_cast<int>(std::count_if(names.begin(), names.end(), [&](const std::string& s) {
-            return endsWith(s, end);
-        }));
+        n += static_cast<int>(
+            std::count_if(names.begin(), names.end(), [&](const std::string& s) { return endsWith(s, end); }));
     return n;
 }
 
@@ -50,7 +49,8 @@ void checkGapKind(const ReadList& list, FestivalFindings& out) {
         if (list.lines[i].gap == ListLine::Malformed) continue;  // rule "gap" said it
         if ((list.lines[i].gap == ListLine::Opening) == continues)
             report(list, out, list.lines[i].day, "line-kind",
-                   continues ? "a day's further line takes the continuation gap" : "a day's first line takes the opening gap");
+                   continues ? "a day's further line takes the continuation gap"
+                             : "a day's first line takes the opening gap");
     }
 }
 
@@ -67,7 +67,8 @@ void checkListSize(const ReadList& list, FestivalFindings& out) {
     const int lines = list.sourceLines;
     if (days < kMinDays || days > kMaxDays || lines < kMinLines || lines > kMaxLines)
         report(list, out, 0, "list-size",
-               std::to_string(days) + " days in " + std::to_string(lines) + " lines; a list has 17 to 25 days in 22 to 36 lines");
+               std::to_string(days) + " days in " + std::to_string(lines) +
+                   " lines; a list has 17 to 25 days in 22 to 36 lines");
 }
 
 void checkDaySize(const ReadList& list, FestivalFindings& out) {
@@ -77,7 +78,8 @@ void checkDaySize(const ReadList& list, FestivalFindings& out) {
         const int n = static_cast<int>(names.size());
         if (lines[day] > kMaxLinesPerDay || n < 1 || n > kMaxNamesPerDay)
             report(list, out, day, "day-size",
-                   std::to_string(lines[day]) + " lines and " + std::to_string(n) + " names; a day takes 1 to 4 lines and 1 to 9 names");
+                   std::to_string(lines[day]) + " lines and " + std::to_string(n) +
+                       " names; a day takes 1 to 4 lines and 1 to 9 names");
     }
 }
 
@@ -89,7 +91,8 @@ void checkLineSize(const ReadList& list, FestivalFindings& out) {
 
 void checkFestivalDays(const ReadList& list, FestivalFindings& out) {
     for (int day : list.month->festivalDays)
-        if (!list.names.count(day)) report(list, out, day, "festival-days", "a festival day of the month grid without a line");
+        if (!list.names.count(day))
+            report(list, out, day, "festival-days", "a festival day of the month grid without a line");
 }
 
 void checkMoonDays(const ReadList& list, FestivalFindings& out) {
@@ -97,7 +100,8 @@ void checkMoonDays(const ReadList& list, FestivalFindings& out) {
         for (int day : days) {
             const auto it = list.names.find(day);
             if (it == list.names.end() || std::find(it->second.begin(), it->second.end(), name) == it->second.end())
-                report(list, out, day, "moon-days", "the month grid marks the day, and its lines do not name \"" + name + "\"");
+                report(list, out, day, "moon-days",
+                       "the month grid marks the day, and its lines do not name \"" + name + "\"");
         }
     };
     require(list.month->newMoonDays, "అమావాస్య");
@@ -106,7 +110,8 @@ void checkMoonDays(const ReadList& list, FestivalFindings& out) {
 
 void checkSankramanam(const ReadList& list, FestivalFindings& out) {
     const int n = namesEnding(list, " సంక్రమణం");
-    if (n != 1) report(list, out, 0, "sankramanam", std::to_string(n) + " sankramanams; the sun enters one sign a month");
+    if (n != 1)
+        report(list, out, 0, "sankramanam", std::to_string(n) + " sankramanams; the sun enters one sign a month");
 }
 
 void checkKartheStarts(const ReadList& list, FestivalFindings& out) {
@@ -120,7 +125,8 @@ void checkKartheStarts(const ReadList& list, FestivalFindings& out) {
 const std::vector<ListRuleCheck>& listRuleChecks() {
     static const std::vector<ListRuleCheck> checks = {
         {{"day-order", "lines stand in ascending order of day, a day's lines together"}, checkDayOrder},
-        {{"line-kind", "a day's first line opens with two blanks and a tab, its further lines with two tabs"}, checkGapKind},
+        {{"line-kind", "a day's first line opens with two blanks and a tab, its further lines with two tabs"},
+         checkGapKind},
         {{"carry-over", "only a line that its day's next line continues ends with \" ,\""}, checkCarriedSeparators},
         {{"list-size", "17 to 25 days in 22 to 36 lines"}, checkListSize},
         {{"day-size", "a day takes 1 to 4 lines and 1 to 9 names"}, checkDaySize},

@@ -13,10 +13,10 @@ namespace almanac::check {
 
 struct ReadList {
     const ListMonth* month;
-    int sourceLines = 0;                              // every line of the record
-    std::vector<ListLine> lines;                      // the lines that could be read, in order
-    std::map<int, std::vector<std::string>> names;    // by day
-    FestivalFindings findings;                        // of the document's and the lines' form
+    int sourceLines = 0;                            // every line of the record
+    std::vector<ListLine> lines;                    // the lines that could be read, in order
+    std::map<int, std::vector<std::string>> names;  // by day
+    FestivalFindings findings;                      // of the document's and the lines' form
     bool containerBroken = false;
 };
 

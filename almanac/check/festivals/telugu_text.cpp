@@ -6,11 +6,16 @@ namespace {
 // Canonical combining classes of the Telugu block (nukta, virama, length marks).
 int combiningClass(char32_t c) {
     switch (c) {
-        case 0x0C3C: return 7;
-        case 0x0C4D: return 9;
-        case 0x0C55: return 84;
-        case 0x0C56: return 91;
-        default: return 0;
+        case 0x0C3C:
+            return 7;
+        case 0x0C4D:
+            return 9;
+        case 0x0C55:
+            return 84;
+        case 0x0C56:
+            return 91;
+        default:
+            return 0;
     }
 }
 
@@ -20,8 +25,11 @@ std::optional<std::vector<char32_t>> codePoints(std::string_view s) {
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < s.size();) {
         const auto lead = static_cast<unsigned char>(s[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                                  : (lead >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
         if (length == 0 || i + length > s.size()) return std::nullopt;
         char32_t c = length == 1 ? lead : lead & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k) {

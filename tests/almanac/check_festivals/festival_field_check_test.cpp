@@ -40,11 +40,11 @@ const FieldCase kFieldCases[] = {
     {4, "", true},
     {4, "రథ సప్తమి", true},
     {3, "వసంత పంచమి , స్కంద షష్టి", true},
-    {12, "పౌర్ణమి , కుంభ సంక్రమణం", true},  // from the day's two lines
-    {5, "రథ సప్తమి", false},                  // the day before's name
-    {2, "రథ సప్తమి", false},                  // a day without a line
-    {4, "రథసప్తమి", false},                    // spelled otherwise
-    {3, "వసంత పంచమి, స్కంద షష్టి", false},     // not joined by " , "
+    {12, "పౌర్ణమి , కుంభ సంక్రమణం", true},             // from the day's two lines
+    {5, "రథ సప్తమి", false},                         // the day before's name
+    {2, "రథ సప్తమి", false},                         // a day without a line
+    {4, "రథసప్తమి", false},                          // spelled otherwise
+    {3, "వసంత పంచమి, స్కంద షష్టి", false},             // not joined by " , "
     {12, "మాఘ పౌర్ణమి , పౌర్ణమి , కుంభ సంక్రమణం", false},  // three names
 };
 

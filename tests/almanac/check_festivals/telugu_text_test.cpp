@@ -1,7 +1,7 @@
 // UTF-8 decoding and the normalisation-form-C test of Telugu text.
-#include <gtest/gtest.h>
-
 #include "almanac/check/festivals/telugu_text.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,13 +21,11 @@ TEST_P(Utf8, DecodesOnlyWellFormedText) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Utf8,
                          ::testing::Values(Utf8Case{"రథ సప్తమి", true}, Utf8Case{"\xe0\xb0", false},  // cut short
-                                           Utf8Case{"\xc0\xaf", false},                                // overlong
-                                           Utf8Case{"\xed\xa0\x80", false},                            // surrogate
-                                           Utf8Case{"\xb0", false}));                                  // lone continuation
+                                           Utf8Case{"\xc0\xaf", false},                             // overlong
+                                           Utf8Case{"\xed\xa0\x80", false},                         // surrogate
+                                           Utf8Case{"\xb0", false}));                               // lone continuation
 
-TEST(Utf8, GivesTheCodePoints) {
-    EXPECT_EQ(*codePoints("ర\u200cథ"), (std::vector<char32_t>{0x0C30, 0x200C, 0x0C25}));
-}
+TEST(Utf8, GivesTheCodePoints) { EXPECT_EQ(*codePoints("ర\u200cథ"), (std::vector<char32_t>{0x0C30, 0x200C, 0x0C25})); }
 
 struct NfcCase {
     std::vector<char32_t> text;

@@ -18,8 +18,8 @@ CivilDate gaussEaster(int year) {
     const int n = (4 + k - q) % 7;
     const int d = (19 * a + m) % 30;
     const int e = (2 * b + 4 * c + 6 * d + n) % 7;
-    int day = 22 + d + e;  // in March, past 31 into April
-    if (d == 29 && e == 6) day = 50;                 // 19 April, not 26
+    int day = 22 + d + e;                                        // in March, past 31 into April
+    if (d == 29 && e == 6) day = 50;                             // 19 April, not 26
     if (d == 28 && e == 6 && (11 * m + 11) % 30 < 19) day = 49;  // 18 April, not 25
     return day > 31 ? CivilDate{year, 4, day - 31} : CivilDate{year, 3, day};
 }

@@ -1,5 +1,7 @@
 // The 25 lists the engine writes keep every rule of the validator, and the
 // day records' Festival values agree with them.
+#include "almanac/festivals/festival_lists.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 
 #include "almanac/check/festivals/festival_list_check.h"
 #include "almanac/festivals/festival_field.h"
-#include "almanac/festivals/festival_lists.h"
 #include "almanac/festivals/month_lists.h"
 #include "almanac/festivals/observance_calendar.h"
 #include "core/AMPU.h"
@@ -19,7 +20,8 @@ using namespace almanac;
 
 std::string describe(const check::FestivalFindings& findings) {
     std::string out;
-    for (const auto& f : findings) out += "  " + f.document + " day " + std::to_string(f.day) + " " + f.rule + ": " + f.text + "\n";
+    for (const auto& f : findings)
+        out += "  " + f.document + " day " + std::to_string(f.day) + " " + f.rule + ": " + f.text + "\n";
     return out;
 }
 
@@ -61,7 +63,8 @@ TEST(FestivalLists, NoFestivalFieldOutsideTheCoveredMonths) {
 // fall on it.
 TEST(FestivalLists, EveryMarkedFestivalDayHasAFestivalOrHoliday) {
     for (CoveredMonth m : coveredMonths()) {
-        const auto& marked = AMPU::festArray[static_cast<std::size_t>(m.year - 2024)][static_cast<std::size_t>(m.month - 1)];
+        const auto& marked =
+            AMPU::festArray[static_cast<std::size_t>(m.year - 2024)][static_cast<std::size_t>(m.month - 1)];
         const auto observances = observanceCalendar().observancesIn(m);
         for (int day : marked) {
             const bool holiday = std::any_of(observances.begin(), observances.end(), [&](const Observance& o) {
@@ -73,7 +76,8 @@ TEST(FestivalLists, EveryMarkedFestivalDayHasAFestivalOrHoliday) {
 }
 
 TEST(FestivalLists, AreWrittenUnderTheirDocumentNames) {
-    const auto dir = std::filesystem::temp_directory_path() / ("festival-lists-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("festival-lists-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(dir);
     writeFestivalLists(dir);
     for (CoveredMonth m : coveredMonths()) {

@@ -1,5 +1,7 @@
 // A month's list keeps every observance and takes commemorations only as far
 // as a short month needs them; its document lays the names out in lines.
+#include "almanac/festivals/month_list.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "almanac/festivals/list_document.h"
-#include "almanac/festivals/month_list.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ TEST(MonthList, AShortMonthTakesCommemorationsThatAddADayOrALine) {
     observances.push_back(on(20, "ఒకటి"));
     observances.push_back(on(20, "రెండు"));  // day 20 holds two names, one line
     const std::vector<Observance> commemorations = {
-        on(5, "అయిదు", ObservanceKind::Commemoration),   // a second name on day 5: no new line
-        on(20, "మూడు", ObservanceKind::Commemoration),   // a third name on day 20: a second line
-        on(25, "పాతిక", ObservanceKind::Commemoration),  // a new day
+        on(5, "అయిదు", ObservanceKind::Commemoration),      // a second name on day 5: no new line
+        on(20, "మూడు", ObservanceKind::Commemoration),     // a third name on day 20: a second line
+        on(25, "పాతిక", ObservanceKind::Commemoration),      // a new day
         on(26, "ఇరవై ఆరు", ObservanceKind::Commemoration),  // not needed any more
     };
     const MonthList list = monthList("July", observances, commemorations);

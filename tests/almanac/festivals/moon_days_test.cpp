@@ -17,7 +17,8 @@ using namespace almanac;
 enum class Moon { New, Full };
 
 std::set<int> markedDays(CoveredMonth m, Moon moon) {
-    const MoonDays& marks = AMPU::ampuArray[static_cast<std::size_t>(m.year - 2024)][static_cast<std::size_t>(m.month - 1)];
+    const MoonDays& marks =
+        AMPU::ampuArray[static_cast<std::size_t>(m.year - 2024)][static_cast<std::size_t>(m.month - 1)];
     std::set<int> days{moon == Moon::New ? marks.AM : marks.PU};
     if (const auto second = moon == Moon::New ? marks.AM1 : marks.PU1) days.insert(*second);
     return days;

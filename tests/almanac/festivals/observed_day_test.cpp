@@ -1,8 +1,8 @@
 // Which day keeps a tithi, on a made-up sky: sunrise 06:00, sunset 18:00
 // and moonrise 20:00 every day, except no moonrise on 3 January.
-#include <gtest/gtest.h>
-
 #include "almanac/festivals/observed_day.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
