@@ -70,7 +70,7 @@ const std::vector<TithiRule>& hinduFestivalRules() {
         {"గురునానక్ జయంతి", regular(Karthika), kFull, AtSunrise, ObservanceKind::Holiday},
         {"కార్తీక మాసం ముగింపు", regular(Karthika), kNew, AtSunrise, kFestival},
 
-        {"సుబ్రహ్మణ్య షష్ఠి", regular(Margashira), bright(6), AtSunrise, kFestival},
+        {"సుబ్రహ్మణ్య షష్టి", regular(Margashira), bright(6), AtSunrise, kFestival},
         {"గీతా జయంతి", regular(Margashira), bright(11), AtSunrise, kFestival},
         {"దత్త జయంతి", regular(Margashira), kFull, AtSunrise, kFestival},
 
