@@ -197,11 +197,4 @@ std::optional<ForecastRecord> readForecastRecord(std::string_view document, Fore
     return record;
 }
 
-std::string describe(const ForecastFinding& finding) {
-    static constexpr const char* kNames[] = {"Container", "Markup",  "Order",           "Title",      "PadaLineText",
-                                             "PadaDivision", "Heading", "ParagraphBounds", "Characters",
-                                             "ZeroWidthNonJoiner"};
-    return std::string("[") + kNames[static_cast<int>(finding.rule)] + "] " + finding.text;
-}
-
 }  // namespace almanac::check
