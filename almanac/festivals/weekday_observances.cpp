@@ -6,8 +6,8 @@ namespace almanac {
 
 std::vector<Observance> weekdayObservances(const std::vector<WeekdayRule>& rules, const LunarCalendar& lunar,
                                            const DayTimesTable& days) {
-    // The months at the table's two edges may be cut: their first or last
-    // weekday may lie outside it.
+    // The months at the table's two edges may be cut: their last weekday may
+    // lie outside it.
     const int firstMonth = lunar.tithiAt(days.at(days.first()).sunrise).monthNumber;
     const int lastMonth = lunar.tithiAt(days.at(days.last()).sunrise).monthNumber;
     std::vector<Observance> found;
@@ -24,9 +24,6 @@ std::vector<Observance> weekdayObservances(const std::vector<WeekdayRule>& rules
             const bool whole = month != firstMonth && month != lastMonth;
             if (!whole && rule.which != WeekdayRule::Every) continue;
             switch (rule.which) {
-                case WeekdayRule::First:
-                    found.push_back({dates.front(), std::string(rule.name), rule.kind});
-                    break;
                 case WeekdayRule::Last:
                     found.push_back({dates.back(), std::string(rule.name), rule.kind});
                     break;

@@ -9,7 +9,7 @@
 namespace almanac {
 
 struct WeekdayRule {
-    enum Which { First, Last, Every };
+    enum Which { Last, Every };
     std::string_view name;
     MonthMatch month;
     int weekday;  // 0 Sunday .. 6 Saturday
