@@ -83,20 +83,22 @@ MonthComposition composeMonth(const TransitHouses& houses) {
         phrases.insert(phrases.end(), closing.begin(), closing.end());
         return phrases;
     };
-    auto fits = [](const std::string& text, int characters, int words) {
-        return codePointCount(text) <= characters && wordCount(text) <= words;
+    auto fits = [](const std::string& text) {
+        return codePointCount(text) <= kTargetCharacters && wordCount(text) <= kTargetWords;
     };
     auto longEnough = [](const std::string& text) {
         return codePointCount(text) >= kLeastCharacters && wordCount(text) >= kLeastWords;
     };
 
+    // Take matters in rank order while they fit; the quiet ones only to reach
+    // the least length.
     std::vector<Area> chosen;
     for (const auto& j : byRank) {
         const bool needed = !longEnough(joinedText(withAreas(chosen)));
         if (j.outlook == Outlook::Quiet && !needed) break;
         std::vector<Area> trial = chosen;
         trial.push_back(j.area);
-        if (fits(joinedText(withAreas(trial)), kTargetCharacters, kTargetWords)) chosen = trial;
+        if (fits(joinedText(withAreas(trial)))) chosen = trial;
     }
     month.phrases = withAreas(chosen);
     month.text = joinedText(month.phrases);
