@@ -104,7 +104,13 @@ public:
         "thula", "vrichika", "dhanu", "makara", "kumba", "meena"};
 
 private:
-    using TapMember = void (PanchangView::*)(const platform::TapEvent&);
+    // A month arrow: its instance name and the handler it has while enabled.
+    struct MonthArrow {
+        std::string_view name;
+        void (PanchangView::*handler)(const platform::TapEvent&);
+    };
+    static const MonthArrow previousArrow;
+    static const MonthArrow nextArrow;
 
     // Month grid.
     int monthLength() const;
@@ -120,7 +126,9 @@ private:
 
     // Titles and arrows.
     void setMonthTitle(platform::Symbol* title) const;
-    void setArrowEnabled(std::string_view arrow, TapMember handler, bool enabled);
+    void setArrowEnabled(const MonthArrow& arrow, bool enabled);
+    // What both arrows do once the month has changed.
+    void showSteppedMonth(const MonthArrow& tapped, bool reachedEdge, const MonthArrow& other);
     void clampCurrentDate();
 
     // Tabs.

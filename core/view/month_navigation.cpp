@@ -4,6 +4,9 @@
 
 using namespace platform;
 
+const PanchangView::MonthArrow PanchangView::previousArrow{"prevMonth", &PanchangView::BackwardMonth};
+const PanchangView::MonthArrow PanchangView::nextArrow{"nextMonth", &PanchangView::ForwardMonth};
+
 void PanchangView::BackwardMonth(const TapEvent&) {
     // Without the day panel (the wait for the interstitial) the new month
     // could not show its day, so the step is not taken.
@@ -14,12 +17,7 @@ void PanchangView::BackwardMonth(const TapEvent&) {
         month = 12;
     }
     --month;
-    if (year == 2024 && month == 11) setArrowEnabled("prevMonth", &PanchangView::BackwardMonth, false);
-    clampCurrentDate();
-    ClearTable();
-    setMonthTitle(placed("monthName"));
-    if (Symbol* next = placed("nextMonth"); next && next->look() == 2)
-        setArrowEnabled("nextMonth", &PanchangView::ForwardMonth, true);
+    showSteppedMonth(previousArrow, year == 2024 && month == 11, nextArrow);
 }
 
 void PanchangView::ForwardMonth(const TapEvent&) {
@@ -30,12 +28,15 @@ void PanchangView::ForwardMonth(const TapEvent&) {
         if (year >= 2024 && year <= 2026) ++yearNum;
         month = 0;
     }
-    if (year == 2026 && month == 11) setArrowEnabled("nextMonth", &PanchangView::ForwardMonth, false);
+    showSteppedMonth(nextArrow, year == 2026 && month == 11, previousArrow);
+}
+
+void PanchangView::showSteppedMonth(const MonthArrow& tapped, bool reachedEdge, const MonthArrow& other) {
+    if (reachedEdge) setArrowEnabled(tapped, false);
     clampCurrentDate();
     ClearTable();
     setMonthTitle(placed("monthName"));
-    if (Symbol* previous = placed("prevMonth"); previous && previous->look() == 2)
-        setArrowEnabled("prevMonth", &PanchangView::BackwardMonth, true);
+    if (Symbol* otherArrow = placed(other.name); otherArrow && otherArrow->look() == 2) setArrowEnabled(other, true);
 }
 
 void PanchangView::clampCurrentDate() {

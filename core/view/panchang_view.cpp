@@ -36,8 +36,8 @@ void PanchangView::innit(const PlacedEvent&) {
 
     SetupCalendarView();
 
-    setArrowEnabled("prevMonth", &PanchangView::BackwardMonth, !(year == 2024 && month == 11));
-    setArrowEnabled("nextMonth", &PanchangView::ForwardMonth, !(year == 2026 && month == 11));
+    setArrowEnabled(previousArrow, !(year == 2024 && month == 11));
+    setArrowEnabled(nextArrow, !(year == 2026 && month == 11));
     surface.taps().subscribe(TapHandler(this, &PanchangView::stageClickFun));
     setUpAdvertising();
     AppLifecycle& app = platform_.lifecycle();
@@ -83,13 +83,13 @@ void PanchangView::setMonthTitle(Symbol* title) const {
     if (const auto look = calendar_titles::monthTitleLook(year, month)) title->setLook(*look);
 }
 
-void PanchangView::setArrowEnabled(std::string_view arrow, TapMember handler, bool enabled) {
-    Symbol* symbol = placed(arrow);
+void PanchangView::setArrowEnabled(const MonthArrow& arrow, bool enabled) {
+    Symbol* symbol = placed(arrow.name);
     if (!symbol) return;
     // The look and the handler always change together.
     symbol->setLook(enabled ? 1 : 2);
     if (enabled)
-        symbol->taps().subscribe(TapHandler(this, handler));
+        symbol->taps().subscribe(TapHandler(this, arrow.handler));
     else
-        symbol->taps().unsubscribe(TapHandler(this, handler));
+        symbol->taps().unsubscribe(TapHandler(this, arrow.handler));
 }

@@ -121,7 +121,7 @@ TEST(Services, ReachabilityPollsTheLoopbackAddressAndChangesNothing) {
     const auto monitors = app.platform.reachabilityMonitors();
     ASSERT_EQ(monitors.size(), 1u);
     EXPECT_EQ(monitors[0]->address(), POLL_ADDRESS);
-    EXPECT_EQ(std::string(POLL_ADDRESS).rfind("http://127.", 0), 0u);
+    EXPECT_EQ(std::string(POLL_ADDRESS).rfind("http://127.0.0.1", 0), 0u);
     EXPECT_EQ(monitors[0]->pollInterval(), std::chrono::milliseconds(1000));
     EXPECT_TRUE(monitors[0]->isStarted());
     EXPECT_FALSE(monitors[0]->statusReports().empty());
