@@ -1,8 +1,8 @@
 #pragma once
 // The tithi, nakshatra and yoga names of the daily tables in both notation
-// sets, read back to the numbers of the reference computation. Kept here,
-// apart from the generator's own lists, so that a misspelt or misplaced name
-// there is caught.
+// sets, read back to the numbers of the reference computation. The lists are
+// the checks' own, kept apart from the generator's, so that a misspelt or
+// misplaced name there is caught.
 #include <string_view>
 #include <vector>
 
