@@ -33,7 +33,7 @@ std::string characterProblem(const std::u32string& v, std::size_t i, Field field
         }
         case '(': case ')': return field == Field::Week ? "" : "bracket outside Week";
         case ',':
-            return in(field, {Field::Varjyam, Field::Amruthkalam, Field::Shubha, Field::Festival}) ? ""
+            return in(field, {Field::Varjyam, Field::Shubha, Field::Festival}) ? ""
                                                                                                   : "\",\" in this element";
         case '.': return field == Field::Shubha ? "" : "\".\" outside Shubha";
         case U'\u2600': return in(field, {Field::Thidi, Field::Nakshatram}) ? "" : "sunrise mark in this element";
@@ -179,9 +179,8 @@ const std::vector<NotationRule>& notationRules() {
         {Field::Yogam, [](const Day& d) { return endTimeListProblem(d.read.yogam, 2, true, false); }},
         {Field::Karanam, [](const Day& d) { return endTimeListProblem(d.read.karanam, 3, false, true); }},
         {Field::Varjyam, [](const Day& d) { return rangeListProblem(d.read.varjyam, 2); }},
-        // Like Varjyam, two amrita kalams fall in a day where two nakshatras'
-        // windows begin in it; writing one of them only would lose the other.
-        {Field::Amruthkalam, [](const Day& d) { return rangeListProblem(d.read.amruthkalam, 2); }},
+        // Unlike Varjyam, Amruthkalam holds a single range.
+        {Field::Amruthkalam, [](const Day& d) { return rangeListProblem(d.read.amruthkalam, 1); }},
         {Field::Gulika, [](const Day& d) -> std::string {
              if (!d.read.gulika) return "not a range of unpadded clock times";
              return d.read.gulika->end > d.read.gulika->start ? "" : "does not lie inside the day";
