@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "almanac/astro/civil_date.h"
-#include "almanac/daily/element_timeline.h"
+#include "almanac/calendar/element_timeline.h"
 
 namespace almanac::daily {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "almanac/daily/element_timeline.h"
+#include "almanac/calendar/element_timeline.h"
 #include "almanac/daily/minute_span.h"
 
 namespace almanac::daily {

@@ -25,7 +25,7 @@ BENCHMARK(AllDaysOfTheRange)->Unit(benchmark::kMillisecond);
 
 void ElementTimelinesOfTheRange(benchmark::State& state) {
     using almanac::Element;
-    using almanac::daily::ElementTimeline;
+    using almanac::ElementTimeline;
     const double from = almanac::localMidnightUt(kFirst);
     const double to = almanac::localMidnightUt(kLast) + 1.0;
     for (auto _ : state) {

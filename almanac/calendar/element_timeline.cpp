@@ -1,9 +1,9 @@
-#include "almanac/daily/element_timeline.h"
+#include "almanac/calendar/element_timeline.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace almanac::daily {
+namespace almanac {
 namespace {
 
 // Past a boundary by a minute: well clear of the root's own error and far
@@ -64,4 +64,4 @@ std::vector<ElementSpan> ElementTimeline::overlapping(double from, double to) co
     return spans;
 }
 
-}  // namespace almanac::daily
+}  // namespace almanac

@@ -6,7 +6,7 @@
 
 #include "almanac/astro/elements.h"
 
-namespace almanac::daily {
+namespace almanac {
 
 struct ElementSpan {
     int index;     // 0-based, as elementAt gives it
@@ -39,4 +39,4 @@ private:
     std::vector<ElementSpan> spans_;
 };
 
-}  // namespace almanac::daily
+}  // namespace almanac
