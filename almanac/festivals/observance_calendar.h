@@ -3,9 +3,9 @@
 // tables of rules.
 #include <vector>
 
+#include "almanac/calendar/lunar_calendar.h"
 #include "almanac/documents/covered_months.h"
 #include "almanac/festivals/day_times.h"
-#include "almanac/festivals/lunar_calendar.h"
 #include "almanac/festivals/observance.h"
 
 namespace almanac {

@@ -2,10 +2,10 @@
 // The finders that turn each table of rules into dated observances.
 #include <vector>
 
+#include "almanac/calendar/lunar_calendar.h"
 #include "almanac/documents/covered_months.h"
 #include "almanac/festivals/day_times.h"
 #include "almanac/festivals/gregorian_days.h"
-#include "almanac/festivals/lunar_calendar.h"
 #include "almanac/festivals/observance.h"
 #include "almanac/festivals/solar_rules.h"
 #include "almanac/festivals/tithi_rules.h"

@@ -8,12 +8,13 @@ std::vector<Observance> tithiObservances(const std::vector<TithiRule>& rules, co
                                          const DayTimesTable& days) {
     const DayTimesOf dayTimes = [&days](CivilDate d) -> const DayTimes& { return days.at(d); };
     std::vector<Observance> found;
-    for (const TithiSpan& span : lunar.spans()) {
+    for (const ElementSpan& span : lunar.tithis().spans()) {
         // The rules look one day either side of the tithi.
         if (!days.covers(previousDay(civilDateOf(span.start))) || !days.covers(nextDay(civilDateOf(span.end))))
             continue;
+        const MasaName masa = lunar.monthAt(span.start).name;
         for (const TithiRule& rule : rules) {
-            if (rule.tithi != span.tithi || !rule.month.matches(span.month)) continue;
+            if (rule.tithi != span.index || !rule.month.matches(masa)) continue;
             const CivilDate day = observedDay({span.start, span.end}, rule.when, rule.tie, rule.lost, dayTimes);
             if (rule.sunSign && siderealSign(Body::Sun, days.at(day).sunrise) != *rule.sunSign) continue;
             found.push_back({daysAfter(day, rule.dayOffset), std::string(rule.name), rule.kind});

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "almanac/festivals/lunar_month.h"
+#include "almanac/calendar/masa_name.h"
+#include "almanac/calendar/tithi_positions.h"
 #include "almanac/festivals/observance.h"
 #include "almanac/festivals/observed_day.h"
 
@@ -16,7 +17,7 @@ struct MonthMatch {
     enum Scope { EveryMonth, RegularMonth, LeapMonth };
     Scope scope = EveryMonth;
     int masa = Chaitra;  // for RegularMonth
-    constexpr bool matches(LunarMonth m) const {
+    constexpr bool matches(MasaName m) const {
         switch (scope) {
             case EveryMonth:
                 return true;

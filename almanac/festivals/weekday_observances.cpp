@@ -8,17 +8,17 @@ std::vector<Observance> weekdayObservances(const std::vector<WeekdayRule>& rules
                                            const DayTimesTable& days) {
     // The months at the table's two edges may be cut: their last weekday may
     // lie outside it.
-    const int firstMonth = lunar.tithiAt(days.at(days.first()).sunrise).monthNumber;
-    const int lastMonth = lunar.tithiAt(days.at(days.last()).sunrise).monthNumber;
+    const CivilDate firstMonth = lunar.monthOf(days.first()).firstDay;
+    const CivilDate lastMonth = lunar.monthOf(days.last()).firstDay;
     std::vector<Observance> found;
     for (const WeekdayRule& rule : rules) {
-        // The matching days of each lunar month, in date order.
-        std::map<int, std::vector<CivilDate>> byMonth;
+        // The matching days of each lunar month (known by its first day), in date order.
+        std::map<CivilDate, std::vector<CivilDate>> byMonth;
         for (CivilDate d = days.first(); d <= days.last(); d = nextDay(d)) {
-            const TithiSpan& sunriseTithi = lunar.tithiAt(days.at(d).sunrise);
-            if (weekday(d) != rule.weekday || !rule.month.matches(sunriseTithi.month)) continue;
-            if (rule.beforeFullMoon && sunriseTithi.tithi >= kFullMoonTithi) continue;
-            byMonth[sunriseTithi.monthNumber].push_back(d);
+            const LunarMonth& month = lunar.monthOf(d);
+            if (weekday(d) != rule.weekday || !rule.month.matches(month.name)) continue;
+            if (rule.beforeFullMoon && lunar.tithis().at(days.at(d).sunrise).index >= kFullMoonTithi) continue;
+            byMonth[month.firstDay].push_back(d);
         }
         for (const auto& [month, dates] : byMonth) {
             const bool whole = month != firstMonth && month != lastMonth;

@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "almanac/festivals/lunar_month.h"
+#include "almanac/calendar/tithi_positions.h"
 #include "almanac/festivals/observance_calendar.h"
 #include "core/AMPU.h"
 
@@ -29,7 +29,7 @@ std::set<int> skyDays(CoveredMonth m, Moon moon) {
     std::set<int> days;
     for (int d = 1; d <= daysInMonth(m.year, m.month); ++d) {
         const double rise = observanceCalendar().days().at({m.year, m.month, d}).sunrise;
-        if (observanceCalendar().lunar().tithiAt(rise).tithi == tithi) days.insert(d);
+        if (observanceCalendar().lunar().tithis().at(rise).index == tithi) days.insert(d);
     }
     return days;
 }
