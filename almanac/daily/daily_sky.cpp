@@ -7,9 +7,6 @@
 namespace almanac::daily {
 namespace {
 
-// The lunar months of the first and last days reach back to the new moon
-// before them and on to the one after: a lunation and a little more.
-constexpr double kLunarMargin = 33.0;
 // Timelines run a day past the last day, so the element after the one running
 // at its end is known too.
 constexpr double kDayMargin = 1.0;
@@ -26,11 +23,10 @@ DaySky skyOf(CivilDate date) {
 
 DailySky::DailySky(CivilDate first, CivilDate last)
     : first_(first),
-      tithis_(Element::Tithi, localMidnightUt(first) - kLunarMargin, localMidnightUt(last) + kLunarMargin),
-      karanas_(ElementTimeline::karanasOf(tithis_)),
+      lunar_(first, nextDay(last)),
+      karanas_(ElementTimeline::karanasOf(lunar_.tithis())),
       nakshatras_(Element::Nakshatra, localMidnightUt(first), localMidnightUt(last) + 1.0 + kDayMargin),
-      yogas_(Element::Yoga, localMidnightUt(first), localMidnightUt(last) + 1.0 + kDayMargin),
-      lunarMonths_(lunarMonths(tithis_, first, last)) {
+      yogas_(Element::Yoga, localMidnightUt(first), localMidnightUt(last) + 1.0 + kDayMargin) {
     for (CivilDate d = first; d <= last; d = nextDay(d)) days_.push_back(skyOf(d));
 }
 
@@ -40,11 +36,7 @@ const DaySky& DailySky::day(CivilDate date) const {
     return days_[static_cast<std::size_t>(i)];
 }
 
-const LunarMonth& DailySky::lunarMonthOf(CivilDate date) const {
-    for (const LunarMonth& m : lunarMonths_)
-        if (m.firstDay <= date && date <= m.lastDay) return m;
-    throw std::out_of_range("day outside the computed lunar months");
-}
+const LunarMonth& DailySky::lunarMonthOf(CivilDate date) const { return lunar_.monthOf(date); }
 
 const DailySky& coveredSky() {
     static const DailySky sky({2024, 12, 1}, {2026, 12, 31});

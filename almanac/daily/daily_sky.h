@@ -7,7 +7,7 @@
 
 #include "almanac/astro/civil_date.h"
 #include "almanac/calendar/element_timeline.h"
-#include "almanac/daily/lunar_months.h"
+#include "almanac/calendar/lunar_calendar.h"
 
 namespace almanac::daily {
 
@@ -30,7 +30,7 @@ public:
     const DaySky& day(CivilDate date) const;
     const LunarMonth& lunarMonthOf(CivilDate date) const;
 
-    const ElementTimeline& tithis() const { return tithis_; }
+    const ElementTimeline& tithis() const { return lunar_.tithis(); }
     const ElementTimeline& karanas() const { return karanas_; }
     const ElementTimeline& nakshatras() const { return nakshatras_; }
     const ElementTimeline& yogas() const { return yogas_; }
@@ -38,11 +38,10 @@ public:
 private:
     CivilDate first_;
     std::vector<DaySky> days_;
-    ElementTimeline tithis_;
+    LunarCalendar lunar_;
     ElementTimeline karanas_;
     ElementTimeline nakshatras_;
     ElementTimeline yogas_;
-    std::vector<LunarMonth> lunarMonths_;
 };
 
 // The sky of the whole covered range, 1 December 2024 .. 31 December 2026,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "almanac/calendar/masa_name.h"
 #include "almanac/daily/clock_text.h"
 #include "almanac/daily/day_periods.h"
 #include "almanac/daily/end_time_lists.h"

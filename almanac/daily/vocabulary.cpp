@@ -3,8 +3,7 @@
 namespace almanac::daily {
 namespace {
 
-struct MasaNames {
-    const char* masa;
+struct MasaSeason {
     const char* ritu;
     const char* kalam;
 };
@@ -15,20 +14,20 @@ struct SpelledName {
     const char* in(NotationSet set) const { return set == NotationSet::Y2025 ? y2025 : y2026; }
 };
 
-// name, ritu, kalam; Chaitra first.
-constexpr MasaNames kMasas[12] = {
-    {"చైత్ర", "వసంత", "ఎండాకాలం"},
-    {"వైశాఖ", "వసంత", "ఎండాకాలం"},
-    {"జ్యేష్ట", "గ్రీష్మ", "ఎండాకాలం"},
-    {"ఆషాడ", "గ్రీష్మ", "ఎండాకాలం"},
-    {"శ్రావణం", "వర్ష", "వర్షాకాలం"},
-    {"భాద్రపద", "వర్ష", "వర్షాకాలం"},
-    {"ఆశ్వయుజ", "శరదృతువు", "వర్షాకాలం"},
-    {"కార్తీక", "శరదృతువు", "వర్షాకాలం"},
-    {"మార్గశిర", "హేమంత", "శీతాకాలం"},
-    {"పుష్య", "హేమంత", "శీతాకాలం"},
-    {"మాఘ", "శిశిర", "శీతాకాలం"},
-    {"ఫాల్గుణ", "శిశిర", "శీతాకాలం"},
+// The ritu and kalam of each masa.
+constexpr MasaSeason kMasaSeasons[12] = {
+    {"వసంత", "ఎండాకాలం"},  // Chaitra
+    {"వసంత", "ఎండాకాలం"},  // Vaishakha
+    {"గ్రీష్మ", "ఎండాకాలం"},  // Jyeshtha
+    {"గ్రీష్మ", "ఎండాకాలం"},  // Ashadha
+    {"వర్ష", "వర్షాకాలం"},  // Shravana
+    {"వర్ష", "వర్షాకాలం"},  // Bhadrapada
+    {"శరదృతువు", "వర్షాకాలం"},  // Ashvayuja
+    {"శరదృతువు", "వర్షాకాలం"},  // Karthika
+    {"హేమంత", "శీతాకాలం"},  // Margashira
+    {"హేమంత", "శీతాకాలం"},  // Pushya
+    {"శిశిర", "శీతాకాలం"},  // Magha
+    {"శిశిర", "శీతాకాలం"},  // Phalguna
 };
 // Positions 1..14 of either fortnight, then the full moon (two forms) and the new moon.
 constexpr const char* kFortnightTithis[14] = {
@@ -131,8 +130,7 @@ std::string rashiName(int sign) { return kRashis[sign]; }
 std::string weekdayName(int weekday) { return kWeekdays[weekday]; }
 std::string pakshaName(int tithi) { return tithi < kPaksha ? "శుక్లపక్షం" : "కృష్ణపక్షం"; }
 
-std::string masaName(int masa) { return kMasas[masa].masa; }
-std::string rituName(int masa) { return kMasas[masa].ritu; }
-std::string kalamName(int masa) { return kMasas[masa].kalam; }
+std::string rituName(int masa) { return kMasaSeasons[masa].ritu; }
+std::string kalamName(int masa) { return kMasaSeasons[masa].kalam; }
 
 }  // namespace almanac::daily

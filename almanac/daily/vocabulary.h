@@ -24,11 +24,8 @@ std::string weekdayName(int weekday);
 std::string pakshaName(int tithi);
 
 // Masa position 0 Chaitra .. 11 Phalguna.
-std::string masaName(int masa);
 std::string rituName(int masa);
 std::string kalamName(int masa);
-// The prefix of a leap month's name, written joined to it.
-inline constexpr const char* kAdhikaPrefix = "అధిక";
 
 // Marks and fixed texts of the values.
 inline constexpr const char* kSunriseMark = "☀";

@@ -111,4 +111,14 @@ TEST(LunarCalendar, TheLeapJyeshthaOf2026) {
     EXPECT_EQ(static_cast<int>(leapDays.size()), daysBetween(leapDays.front(), leapDays.back()) + 1);
 }
 
+TEST(LunarCalendar, TheFirstDayTakesItsMasaFromTheSkyBeforeTheRange) {
+    // The new moon of 1 December 2024 ends its amavasya at 11:51am, after sunrise.
+    const LunarCalendar calendar({2024, 12, 1}, {2024, 12, 3});
+    const LunarMonth& kartika = calendar.monthOf({2024, 12, 1});
+    EXPECT_EQ(kartika.lastDay, (CivilDate{2024, 12, 1}));
+    EXPECT_EQ(kartika.firstDay, (CivilDate{2024, 11, 2}));
+    EXPECT_EQ(masaText(kartika.name), "కార్తీక");
+    EXPECT_EQ(masaText(calendar.monthOf({2024, 12, 2}).name), "మార్గశిర");
+}
+
 }  // namespace

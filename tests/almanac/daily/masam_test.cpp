@@ -1,39 +1,12 @@
-// Naming the lunar months, the leap month among them, from the sky.
+// The Masam of the day records, the leap month among them, from the sky.
 #include <gtest/gtest.h>
 
 #include "almanac/astro/elements.h"
 #include "almanac/daily/daily_sky.h"
 #include "almanac/daily/day_record.h"
-#include "almanac/daily/lunar_months.h"
 
 namespace almanac::daily {
 namespace {
-
-constexpr int kMeena = 11, kMesha = 0, kVrishabha = 1, kMithuna = 2, kKumbha = 10;
-constexpr int kChaitra = 0, kVaishakha = 1, kJyeshtha = 2, kPhalguna = 11;
-
-TEST(MasaFollowing, IsNamedByTheSunsSignAndIsALeapMonthWhenTheSignStays) {
-    struct Case {
-        int signBefore;
-        int signAtEnd;
-        MasaName name;
-    };
-    const Case cases[] = {
-        {kMeena, kMesha, {kChaitra, false}},
-        {kMesha, kVrishabha, {kVaishakha, false}},
-        {kVrishabha, kVrishabha, {kJyeshtha, true}},  // no sankranti in the month
-        {kVrishabha, kMithuna, {kJyeshtha, false}},
-        {kKumbha, kMeena, {kPhalguna, false}},
-        {kMeena, kMeena, {kChaitra, true}},  // the cycle wraps for a leap month too
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.signBefore);
-        EXPECT_EQ(masaFollowing(c.signBefore, c.signAtEnd), c.name);
-    }
-    EXPECT_EQ(masaText({kJyeshtha, true}), "అధికజ్యేష్ట");
-    EXPECT_EQ(masaText({kJyeshtha, false}), "జ్యేష్ట");
-    EXPECT_EQ(masaText({kChaitra, false}), "చైత్ర");
-}
 
 double istMinutes(double jdUt, CivilDate day) { return minutesAfterMidnight(jdUt, day); }
 
@@ -88,16 +61,6 @@ TEST_F(Summer2026, EachMasaBeginsOnTheDayThePakshamTurnsBright) {
         EXPECT_EQ(today.masam != yesterday.masam, turnsBright);
         EXPECT_EQ(sky_->lunarMonthOf(d).firstDay == d, turnsBright);
     }
-}
-
-TEST(LunarMonths, TheFirstDayTakesItsMasaFromTheSkyBeforeTheRange) {
-    // The new moon of 1 December 2024 ends its amavasya at 11:51am, after sunrise.
-    const DailySky sky({2024, 12, 1}, {2024, 12, 3});
-    const LunarMonth& kartika = sky.lunarMonthOf({2024, 12, 1});
-    EXPECT_EQ(kartika.lastDay, (CivilDate{2024, 12, 1}));
-    EXPECT_EQ(kartika.firstDay, (CivilDate{2024, 11, 2}));
-    EXPECT_EQ(masaText(kartika.name), "కార్తీక");
-    EXPECT_EQ(masaText(sky.lunarMonthOf({2024, 12, 2}).name), "మార్గశిర");
 }
 
 }  // namespace
