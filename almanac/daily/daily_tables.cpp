@@ -1,6 +1,7 @@
 #include "almanac/daily/daily_tables.h"
 
 #include "almanac/daily/daily_sky.h"
+#include "almanac/documents/text_files.h"
 #include "almanac/daily/day_record.h"
 #include "almanac/festivals/festival_lists.h"
 

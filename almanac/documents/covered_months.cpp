@@ -1,7 +1,5 @@
 #include "almanac/documents/covered_months.h"
 
-#include <fstream>
-#include <stdexcept>
 
 namespace almanac {
 
@@ -28,13 +26,6 @@ std::string dailyTableName(CoveredMonth m) {
 
 std::string festivalListName(CoveredMonth m) {
     return monthClassWord(m.month) + "F_" + std::to_string(m.year);
-}
-
-void writeTextFile(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-    if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace almanac

@@ -1,7 +1,6 @@
 #pragma once
 // The 25 months the app covers, December 2024 to December 2026, and the names
 // of their documents.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,5 @@ std::string monthClassWord(int month);
 std::string dailyTableName(CoveredMonth m);
 // "DecemberF_2024": the festival list's document name.
 std::string festivalListName(CoveredMonth m);
-
-// Writes the text to the file, creating its folder; throws on failure.
-void writeTextFile(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace almanac

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "almanac/documents/text_files.h"
 #include "almanac/festivals/festival_field.h"
 #include "almanac/festivals/list_document.h"
 #include "almanac/festivals/month_lists.h"

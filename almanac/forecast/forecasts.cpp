@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "almanac/documents/covered_months.h"
+#include "almanac/documents/text_files.h"
 #include "almanac/forecast/month_paragraph.h"
 #include "almanac/forecast/month_transits.h"
 #include "almanac/forecast/pada_lines.h"

@@ -1,12 +1,11 @@
 #include "almanac/check/daily/daily_sequence.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "almanac/check/daily/almanac_names.h"
 #include "almanac/check/daily/element_streams.h"
+#include "almanac/documents/text_files.h"
 
 namespace almanac::check {
 namespace {
@@ -38,12 +37,6 @@ ReadValues readValues(const Day& day) {
     return r;
 }
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -98,7 +91,7 @@ std::vector<DailyTableSource> committedDailyTables(const std::string& root) {
     std::vector<DailyTableSource> sources;
     for (const auto& month : coveredMonths()) {
         const auto file = std::filesystem::path(root) / "Months" / (dailyTableName(month) + ".xml");
-        if (std::filesystem::exists(file)) sources.push_back({month, readFile(file)});
+        if (std::filesystem::exists(file)) sources.push_back({month, readTextFile(file)});
     }
     return sources;
 }

@@ -1,11 +1,10 @@
 #include "almanac/check/festivals/festival_list_check.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "almanac/check/festivals/read_list.h"
 #include "almanac/documents/covered_months.h"
+#include "almanac/documents/text_files.h"
 #include "core/AMPU.h"
 #include "platform/xml/xml_document.h"
 
@@ -15,12 +14,6 @@ namespace {
 constexpr std::string_view kFieldSeparator = " , ";
 constexpr std::size_t kMaxFieldNames = 2;
 
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string_view> splitField(std::string_view value) {
     std::vector<std::string_view> names;
@@ -116,7 +109,7 @@ FestivalFindings checkCommittedFestivalLists(const std::filesystem::path& months
             findings.push_back({month.document, 0, "container", "no such document in " + monthsDir.string()});
             continue;
         }
-        const FestivalFindings more = checkFestivalList(month, readText(file));
+        const FestivalFindings more = checkFestivalList(month, readTextFile(file));
         findings.insert(findings.end(), more.begin(), more.end());
     }
     return findings;
@@ -134,7 +127,7 @@ FestivalFindings checkCommittedFestivalFields(const std::filesystem::path& month
             continue;
         }
         const FestivalFindings more =
-            checkFestivalFields(month, readText(listFile), table, festivalValuesOf(readText(tableFile)));
+            checkFestivalFields(month, readTextFile(listFile), table, festivalValuesOf(readTextFile(tableFile)));
         findings.insert(findings.end(), more.begin(), more.end());
     }
     return findings;

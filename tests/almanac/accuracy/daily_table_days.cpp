@@ -1,35 +1,20 @@
 #include "tests/almanac/accuracy/daily_table_days.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "almanac/check/daily/almanac_names.h"
+#include "almanac/documents/covered_months.h"
+#include "almanac/documents/text_files.h"
 #include "platform/xml/xml_document.h"
 
 namespace accuracy {
 
 namespace {
 
-constexpr const char* kMonthClassWords[] = {"January", "February", "March",     "Aprial",  "May",      "June",
-                                            "July",    "August",   "September", "October", "November", "December"};
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// 2025 spellings through December 2025, the 2026 ones after.
-almanac::check::NotationSet notationSetOf(int year) {
-    return year <= 2025 ? almanac::check::NotationSet::Y2025 : almanac::check::NotationSet::Y2026;
-}
-
 void readMonth(const std::filesystem::path& root, int year, int month, DailyTables& tables) {
-    const std::string name = std::string(kMonthClassWords[month - 1]) + "_" + std::to_string(year);
+    const std::string name = almanac::dailyTableName({year, month});
     try {
-        const platform::XmlDocument document(readFile(root / "Months" / (name + ".xml")));
+        const platform::XmlDocument document(almanac::readTextFile(root / "Months" / (name + ".xml")));
         const platform::XmlElement level = document.root();
         const int days = daysInMonth(year, month);
         if (static_cast<int>(level.childCount()) != days) {
@@ -43,7 +28,7 @@ void readMonth(const std::filesystem::path& root, int year, int month, DailyTabl
                 tables.problems.push_back(name + " record " + std::to_string(day) + " has Date \"" +
                                           record.value("Date") + "\"");
             tables.days.push_back({{year, month, day},
-                                   notationSetOf(year),
+                                   almanac::check::notationSetOf(year),
                                    record.value("Sunrise"),
                                    record.value("Sunset"),
                                    record.value("Thidi"),

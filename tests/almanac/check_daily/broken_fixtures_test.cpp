@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "almanac/check/daily/daily_rules.h"
+#include "almanac/documents/text_files.h"
 
 namespace almanac::check {
 namespace {
@@ -31,12 +30,7 @@ const std::vector<Excerpt> kSpring2025 = {{{2025, 3}, 26, 31, "March_2025_26-31.
                                           {{2025, 4}, 1, 5, "Aprial_2025_1-5.xml"}};
 const std::vector<Excerpt> kLeapMonth2026 = {{{2026, 5}, 14, 19, "May_2026_14-19.xml"}};
 
-std::string readFixture(const char* file) {
-    std::ifstream in(std::filesystem::path(FIXTURE_DIR) / file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string readFixture(const char* file) { return readTextFile(std::filesystem::path(FIXTURE_DIR) / file); }
 
 Texts fixtureTexts(const std::vector<Excerpt>& excerpts) {
     Texts texts;

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "almanac/check/festivals/festival_list_check.h"
 #include "almanac/documents/covered_months.h"
+#include "almanac/documents/text_files.h"
 
 namespace {
 
@@ -31,10 +30,7 @@ bool dailyTablesNameFestivals() {
     for (const auto& m : almanac::coveredMonths()) {
         const fs::path file = kMonths / (almanac::dailyTableName(m) + ".xml");
         if (!fs::exists(file)) return false;
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        for (const std::string& value : almanac::check::festivalValuesOf(text.str()))
+        for (const std::string& value : almanac::check::festivalValuesOf(almanac::readTextFile(file)))
             if (!value.empty()) return true;
     }
     return false;

@@ -1,17 +1,13 @@
 #pragma once
 // The small good festival list the broken-fixture tests start from, and the
 // month it is checked against.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "almanac/check/festivals/festival_list_check.h"
+#include "almanac/documents/text_files.h"
 
 inline std::string fixtureList() {
-    std::ifstream in(std::string(FIXTURE_DIR) + "/february_list.xml", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return almanac::readTextFile(std::string(FIXTURE_DIR) + "/february_list.xml");
 }
 
 // New moon on the 28th, full moon on the 12th, a festival day on the 26th.

@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "almanac/check/festivals/festival_list_check.h"
+#include "almanac/documents/text_files.h"
 #include "almanac/festivals/festival_field.h"
 #include "almanac/festivals/month_lists.h"
 #include "almanac/festivals/observance_calendar.h"
@@ -81,10 +80,7 @@ TEST(FestivalLists, AreWrittenUnderTheirDocumentNames) {
     std::filesystem::remove_all(dir);
     writeFestivalLists(dir);
     for (CoveredMonth m : coveredMonths()) {
-        std::ifstream in(dir / (festivalListName(m) + ".xml"), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        EXPECT_EQ(text.str(), festivalListXml(m)) << festivalListName(m);
+        EXPECT_EQ(readTextFile(dir / (festivalListName(m) + ".xml")), festivalListXml(m)) << festivalListName(m);
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
               static_cast<long>(coveredMonths().size()));

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include <unistd.h>
 
 #include "almanac/check/forecasts/forecast_rules.h"
+#include "almanac/documents/text_files.h"
 #include "almanac/forecast/forecasts.h"
 #include "almanac/forecast/zodiac_signs.h"
 #include "platform/xml/xml_document.h"
@@ -20,13 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using forecast::kSignWords;
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 fs::path committedPath(int sign) {
     return fs::path(DOCUMENT_ROOT) / "Rashifal" / (forecast::forecastDocumentName(sign) + ".xml");
@@ -40,7 +32,7 @@ std::size_t occurrences(const std::string& text, std::string_view part) {
 
 TEST(ForecastDocuments, EveryCommittedForecastPassesTheValidator) {
     for (int sign = 0; sign < forecast::kSignCount; ++sign) {
-        const std::string document = readFile(committedPath(sign));
+        const std::string document = almanac::readTextFile(committedPath(sign));
         ASSERT_FALSE(document.empty()) << committedPath(sign) << " is missing";
         for (const auto& f : check::checkForecast(kSignWords[sign], document))
             ADD_FAILURE() << kSignWords[sign] << ": " << check::describe(f);
@@ -52,7 +44,7 @@ TEST(ForecastDocuments, TheWriterWritesEachSignsDocumentUnderItsName) {
     fs::remove_all(dir);
     writeForecasts(dir);
     for (int sign = 0; sign < forecast::kSignCount; ++sign) {
-        const std::string written = readFile(dir / (forecast::forecastDocumentName(sign) + ".xml"));
+        const std::string written = almanac::readTextFile(dir / (forecast::forecastDocumentName(sign) + ".xml"));
         EXPECT_EQ(written, forecastXml(std::string(kSignWords[sign]))) << kSignWords[sign];
         EXPECT_TRUE(check::checkForecast(kSignWords[sign], written).empty()) << kSignWords[sign];
     }
@@ -66,7 +58,7 @@ TEST(ForecastDocuments, TheReaderKeepsTheJulyPairAndEveryNonJoiner) {
     const std::string single = "జూల\u0C48";
     const std::string zwnj = "\u200C";
     for (int sign = 0; sign < forecast::kSignCount; ++sign) {
-        const std::string stored = readFile(committedPath(sign));
+        const std::string stored = almanac::readTextFile(committedPath(sign));
         const platform::XmlDocument document(stored);
         const auto record = document.root().child("record");
         ASSERT_TRUE(record.exists()) << kSignWords[sign];

@@ -1,23 +1,19 @@
 // Each rule of the forecast validator refuses a document broken in that one
 // way: the committed documents with one fault put in.
 #include "almanac/check/forecasts/forecast_rules.h"
+#include "almanac/documents/text_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace almanac::check {
 namespace {
 
 std::string committed(const std::string& document) {
-    std::ifstream in(std::filesystem::path(DOCUMENT_ROOT) / "Rashifal" / (document + ".xml"), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return readTextFile(std::filesystem::path(DOCUMENT_ROOT) / "Rashifal" / (document + ".xml"));
 }
 
 std::string documentOf(std::string_view sign) {

@@ -4,23 +4,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
 
+#include "almanac/documents/text_files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::set<std::string> xmlFilesIn(const fs::path& dir) {
     std::set<std::string> names;
@@ -46,10 +39,12 @@ protected:
         const fs::path fresh = out_ / folder;
         const auto committedNames = xmlFilesIn(committed);
         EXPECT_EQ(committedNames, xmlFilesIn(fresh)) << folder << " holds other documents than the engine writes";
-        for (const auto& name : committedNames)
-            if (fs::exists(fresh / name))
-                EXPECT_TRUE(readFile(committed / name) == readFile(fresh / name))
-                    << folder << "/" << name << " differs from what the engine computes now";
+        EXPECT_FALSE(committedNames.empty()) << folder << " holds no documents";
+        for (const auto& name : committedNames) {
+            if (!fs::exists(fresh / name)) continue;
+            EXPECT_TRUE(almanac::readTextFile(committed / name) == almanac::readTextFile(fresh / name))
+                << folder << "/" << name << " differs from what the engine computes now";
+        }
     }
 
     static inline fs::path out_;
