@@ -1,14 +1,11 @@
 #pragma once
-// Code points of the UTF-8 text the documents are written in.
-#include <optional>
-#include <string>
+// Telugu words and the parts of values.
 #include <string_view>
 #include <vector>
 
-namespace almanac::check {
+#include "almanac/text/utf8.h"
 
-// Nothing when the bytes are not well-formed UTF-8.
-std::optional<std::u32string> decodeUtf8(std::string_view text);
+namespace almanac::check {
 
 // The Telugu block without its digits: values write digits in ASCII only.
 inline bool isTeluguLetterOrSign(char32_t c) { return c >= 0x0C00 && c <= 0x0C7F && !(c >= 0x0C66 && c <= 0x0C6F); }

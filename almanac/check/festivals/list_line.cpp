@@ -24,7 +24,7 @@ std::vector<std::string_view> split(std::string_view s, std::string_view by) {
 // A word: parts of Telugu letters (and non-joiners) joined by single hyphens.
 bool isWord(std::string_view word) {
     for (std::string_view part : split(word, "-")) {
-        const auto cps = codePoints(part);
+        const auto cps = decodeUtf8(part);
         if (!cps || cps->empty()) return false;
         bool letter = false;
         for (char32_t c : *cps) {
@@ -46,7 +46,7 @@ bool isWords(std::string_view text) {
 
 void checkObservanceName(std::string_view name, const LineFault& fault) {
     const std::string shown = inQuotes(name);
-    const auto cps = codePoints(name);
+    const auto cps = decodeUtf8(name);
     if (!cps) {
         fault("name", shown + " is not UTF-8");
         return;
