@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "almanac/check/festivals/list_line.h"
 #include "almanac/check/festivals/read_list.h"
 #include "almanac/documents/covered_months.h"
 #include "almanac/documents/text_files.h"
@@ -13,17 +14,6 @@ namespace {
 
 constexpr std::string_view kFieldSeparator = " , ";
 constexpr std::size_t kMaxFieldNames = 2;
-
-
-std::vector<std::string_view> splitField(std::string_view value) {
-    std::vector<std::string_view> names;
-    for (std::size_t at = value.find(kFieldSeparator); at != std::string_view::npos; at = value.find(kFieldSeparator)) {
-        names.push_back(value.substr(0, at));
-        value.remove_prefix(at + kFieldSeparator.size());
-    }
-    names.push_back(value);
-    return names;
-}
 
 }  // namespace
 
@@ -80,7 +70,7 @@ FestivalFindings checkFestivalFields(const ListMonth& month, std::string_view li
         auto fault = [&](std::string text) {
             findings.push_back({std::string(dailyTable), day, "festival-field", inQuotes(value) + ": " + text});
         };
-        const auto fieldNames = splitField(value);
+        const auto fieldNames = split(value, kFieldSeparator);
         if (fieldNames.size() > kMaxFieldNames) fault("holds one or two names");
         const auto it = names.find(day);
         for (std::string_view name : fieldNames) {

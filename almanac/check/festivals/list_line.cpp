@@ -11,16 +11,6 @@ constexpr std::string_view kContinuationGap = "\t\t";
 constexpr std::string_view kSeparator = " , ";
 constexpr std::string_view kCarried = " ,";
 
-std::vector<std::string_view> split(std::string_view s, std::string_view by) {
-    std::vector<std::string_view> parts;
-    for (std::size_t at = s.find(by); at != std::string_view::npos; at = s.find(by)) {
-        parts.push_back(s.substr(0, at));
-        s.remove_prefix(at + by.size());
-    }
-    parts.push_back(s);
-    return parts;
-}
-
 // A word: parts of Telugu letters (and non-joiners) joined by single hyphens.
 bool isWord(std::string_view word) {
     for (std::string_view part : split(word, "-")) {
@@ -43,6 +33,16 @@ bool isWords(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> split(std::string_view s, std::string_view by) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = s.find(by); at != std::string_view::npos; at = s.find(by)) {
+        parts.push_back(s.substr(0, at));
+        s.remove_prefix(at + by.size());
+    }
+    parts.push_back(s);
+    return parts;
+}
 
 void checkObservanceName(std::string_view name, const LineFault& fault) {
     const std::string shown = inQuotes(name);

@@ -17,6 +17,9 @@ struct ListLine {
     bool carriesSeparator;  // ends with " ,"
 };
 
+// The parts of `text` between each two occurrences of `separator`.
+std::vector<std::string_view> split(std::string_view text, std::string_view separator);
+
 // A fault in a line: the rule and what was found.
 using LineFault = std::function<void(const char* rule, std::string text)>;
 
