@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/documents/covered_months.h"
 #include "core/registry/documents.h"
 #include "tests/core/support/document_files.h"
 
@@ -35,7 +36,7 @@ std::vector<Registered> everyKey() {
         for (int month = 0; month < 12; ++month) months.emplace_back(year, month);
     std::vector<Registered> keys;
     for (const auto& [year, month] : months) {
-        const std::string word = document_files::monthClassWord(month);
+        const std::string word = almanac::monthClassWord(month + 1);
         keys.push_back({lowerInitial(word) + "_" + std::to_string(year), "Months/" + word + "_" + std::to_string(year) + ".xml",
                         daysIn(year, month)});
         keys.push_back({lowerInitial(word) + "F_" + std::to_string(year),

@@ -1,20 +1,13 @@
 #include "tests/core/support/document_files.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "almanac/documents/text_files.h"
 #include "platform/xml/xml_document.h"
 
 namespace document_files {
 
 std::string root() { return DOCUMENT_ROOT; }
 
-std::string text(const std::string& relativePath) {
-    std::ifstream in(root() + "/" + relativePath, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+std::string text(const std::string& relativePath) { return almanac::readTextFile(root() + "/" + relativePath); }
 
 expected::Values dayRecord(const std::string& dailyTable, int dayIndex) {
     const platform::XmlDocument document(text("Months/" + dailyTable + ".xml"));
@@ -35,12 +28,6 @@ std::string allRecordsMarkup(const std::string& relativePath) {
     std::string markup;
     for (std::size_t i = 0; i < document.root().childCount(); ++i) markup += document.root().child(i).markup();
     return markup;
-}
-
-std::string monthClassWord(int month) {
-    static const char* const words[] = {"January", "February", "March",     "Aprial",  "May",      "June",
-                                        "July",    "August",   "September", "October", "November", "December"};
-    return words[month];
 }
 
 }  // namespace document_files

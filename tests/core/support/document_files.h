@@ -9,7 +9,7 @@ namespace document_files {
 
 // The folder the build embedded the documents from.
 std::string root();
-// The text of a document, "Months/March_2025.xml" say; empty if missing.
+// The text of a document, "Months/March_2025.xml" say; throws if it cannot be read.
 std::string text(const std::string& relativePath);
 // The values of the day record at `dayIndex` of a daily table ("March_2025"),
 // as the reading rules give them.
@@ -17,7 +17,5 @@ expected::Values dayRecord(const std::string& dailyTable, int dayIndex);
 // The markup of a document's records, the first one or all in order.
 std::string firstRecordMarkup(const std::string& relativePath);
 std::string allRecordsMarkup(const std::string& relativePath);
-// The class word of a month index: "January" .. "December", April "Aprial".
-std::string monthClassWord(int month);
 
 }  // namespace document_files

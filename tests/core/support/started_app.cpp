@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "almanac/documents/covered_months.h"
 #include "tests/core/support/document_files.h"
 
 using namespace platform;
@@ -122,7 +123,7 @@ void describeTree(const DisplayObject& object, const std::string& path, std::ost
 }
 
 std::string dailyTableOf(const PanchangView& view) {
-    return document_files::monthClassWord(static_cast<int>(view.month)) + "_" + std::to_string(static_cast<int>(view.year));
+    return almanac::monthClassWord(static_cast<int>(view.month) + 1) + "_" + std::to_string(static_cast<int>(view.year));
 }
 
 }  // namespace
