@@ -10,6 +10,19 @@ namespace platform {
 
 namespace {
 
+std::string accessibleNameOf(const Symbol& symbol) {
+    std::string name = symbol.art().accessibleName;
+    const auto slot = name.find("{text}");
+    if (slot == std::string::npos) return name;
+    std::string text;
+    for (std::size_t i = 0; i < symbol.childCount(); ++i)
+        if (auto* field = dynamic_cast<const TextField*>(symbol.childAt(i))) {
+            text = field->text();
+            break;
+        }
+    return name.replace(slot, 6, text);
+}
+
 void collect(const Surface& surface, const DisplayObject& object, const std::string& path, DisplayList& list) {
     DisplayItem item;
     item.id = object.id();
@@ -21,6 +34,7 @@ void collect(const Surface& surface, const DisplayObject& object, const std::str
         item.symbolName = symbol->symbolName();
         item.look = symbol->look();
         item.lookArt = &symbol->lookArt();
+        item.accessibleName = accessibleNameOf(*symbol);
         list.items.push_back(std::move(item));
     } else if (auto* field = dynamic_cast<const TextField*>(&object)) {
         item.kind = DisplayItem::Kind::text;

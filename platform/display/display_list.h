@@ -33,6 +33,7 @@ struct DisplayItem {
     std::string_view symbolName;
     int look = 0;
     const LookArt* lookArt = nullptr;
+    std::string accessibleName;
 
     // A text field.
     std::string_view text;
