@@ -1,8 +1,8 @@
 // The app in the browser: the app's art on the web backend, the main view
 // placed on its display.
 #include <memory>
-#include <string>
 
+#include "app/web_view_fields.h"
 #include "art/panchang_art.h"
 #include "core/view/PanchangView.h"
 #include "platform/web/web_platform.h"
@@ -12,24 +12,12 @@ namespace {
 std::unique_ptr<platform::WebPlatform> webPlatform;
 PanchangView* view = nullptr;
 
-// The page calls each web view by the view's field that holds it.
-std::string fieldHolding(const platform::WebView& webView) {
-    if (!view) return {};
-    const std::pair<const std::unique_ptr<platform::WebView>*, const char*> fields[] = {
-        {&view->webviewHeading, "webviewHeading"}, {&view->webviewShuba, "webviewShuba"},
-        {&view->webviewPanchangam, "webviewPanchangam"}, {&view->festivalView, "festivalView"},
-        {&view->rasiwebView, "rasiwebView"}};
-    for (const auto& [field, name] : fields)
-        if (field->get() == &webView) return name;
-    return {};
-}
-
 }  // namespace
 
 int main() {
     webPlatform = std::make_unique<platform::WebPlatform>(
         art::panchangArt(), platform::HouseCreatives{"creatives/banner.svg", "creatives/interstitial.svg"},
-        fieldHolding);
+        [](const platform::WebView& webView) { return view ? app::fieldHolding(*view, webView) : std::string(); });
     auto main = std::make_unique<PanchangView>(*webPlatform);
     view = main.get();
     webPlatform->start(std::move(main));
