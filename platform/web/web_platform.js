@@ -58,10 +58,11 @@ const PanchangWeb = (() => {
 
   // Shows a page the way a phone's web view does: laid out at the width its
   // viewport meta asks for, then scaled to the rectangle.
-  function drawFrame(view) {
+  function drawFrame(view, previous) {
     let frame = frames.get(view.id);
     if (!frame) {
-      const e = element('iframe', 'web-view', surface);
+      const e = document.createElement('iframe');
+      e.className = 'web-view';
       e.setAttribute('sandbox', '');
       e.setAttribute('title', view.name);
       frame = { element: e, loads: -1 };
@@ -74,15 +75,20 @@ const PanchangWeb = (() => {
       left: px(view.x), top: px(view.y), width: px(width), height: px(width * view.h / view.w),
       transform: 'scale(' + view.w / width + ')',
     });
+    // Over every item, in the list's order; an iframe moved in the page
+    // would load its page again, so one in place stays put.
+    const next = previous ? previous.nextSibling : surface.firstChild;
+    if (next !== e) surface.insertBefore(e, next);
     if (frame.loads !== view.loads) {
       frame.loads = view.loads;
       e.srcdoc = view.content;
     }
-    surface.appendChild(e);  // over every item, in the list's order
+    return e;
   }
 
   function draw(json) {
     if (exited) return;
+    if (!drawn.size) performance.mark('panchang-first-draw');
     const list = JSON.parse(json);
     const fontScale = Math.min(list.screen.sx, list.screen.sy);
     const seen = new Set();
@@ -110,7 +116,7 @@ const PanchangWeb = (() => {
 
     const liveFrames = new Set(list.webViews.map((v) => v.id));
     for (const [id, frame] of frames) if (!liveFrames.has(id)) { frame.element.remove(); frames.delete(id); }
-    for (const view of list.webViews) drawFrame(view);
+    for (const view of list.webViews) previous = drawFrame(view, previous);
 
     bannerImage.hidden = !list.banner;
     if (list.banner) place(bannerImage, list.banner);
@@ -184,7 +190,7 @@ const PanchangWeb = (() => {
   }
 
   return {
-    init() { build(); listen(); },
+    init() { performance.mark('panchang-runtime-ready'); build(); listen(); },
     draw,
     loadBanner(url) { loadCreative(new Image(), url, (ok) => { if (ok) bannerImage.src = url; call('panchang_banner', ok); }); },
     loadInterstitial(url) { loadCreative(interstitialImage, url, (ok) => call('panchang_interstitial', ok)); },
