@@ -2,7 +2,7 @@
 # Installs, as root on Debian, every package the build and the tests need.
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libbenchmark-dev libswe-dev librapidxml-dev libnova-dev
-  emscripten node-acorn chromium fonts-noto-core fonts-telu python3-fonttools python3-brotli)
+  emscripten node-acorn chromium fonts-noto-core fonts-telu python3-fonttools python3-brotli librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -40,9 +40,11 @@ const PanchangWeb = (() => {
     if (item.spoken) {
       e.setAttribute('role', 'button');
       e.setAttribute('aria-label', item.spoken);
+      e.tabIndex = 0;
     } else {
       e.removeAttribute('role');
       e.removeAttribute('aria-label');
+      e.removeAttribute('tabindex');
     }
   }
 
@@ -154,6 +156,13 @@ const PanchangWeb = (() => {
       if (!e.isPrimary || e.button !== 0) return;
       e.preventDefault();
       call('panchang_tap', e.clientX, e.clientY);
+    });
+    // A screen reader's activation clicks without a pointer: it becomes a
+    // tap at the middle of what was activated.
+    on(surface, 'click', (e) => {
+      if (e.detail !== 0) return;
+      const box = e.target.getBoundingClientRect();
+      call('panchang_tap', box.x + box.width / 2, box.y + box.height / 2);
     });
     on(window, 'resize', () => call('panchang_resize', window.innerWidth, window.innerHeight));
     on(window, 'keydown', (e) => {

@@ -59,3 +59,14 @@ test('a page loaded again is shown again, even when its text is the same', async
   await expect.poll(() => page.evaluate(() => window.forecastLoads)).toBe(1);
   expect((await webViewPages(page)).rasiwebView).toBe(pages('forecast', 'mesh')[0]);
 });
+
+test('a screen reader finds the controls by name and activates them', async ({ page }) => {
+  await page.route('**/creatives/interstitial.svg', (route) => route.fulfill({ status: 404 }));
+  await openApp(page, '2025-03-15', phones.tall);
+  await page.getByRole('button', { name: '20వ తేదీ' }).dispatchEvent('click', { detail: 0 });
+  expect(await dayPanelPages(page)).toEqual(dayPages(2025, 3, 20).dayTap);
+  await expect(page.getByRole('button', { name: 'తరువాతి నెల' })).toBeVisible();
+  await page.getByRole('button', { name: 'రాశిఫలం' }).dispatchEvent('click', { detail: 0 });
+  await page.getByRole('button', { name: 'కన్య' }).dispatchEvent('click', { detail: 0 });
+  expect((await webViewPages(page)).rasiwebView).toBe(pages('forecast', 'kanya')[0]);
+});

@@ -123,6 +123,6 @@ function artifact(name) {
 }
 
 module.exports = {
-  test, expect, phones, oracle, pages, dayPages, openApp, dayPanelShown, expectDisplayAsOracle, webViewPages,
+  loopback, test, expect, phones, oracle, pages, dayPages, openApp, dayPanelShown, expectDisplayAsOracle, webViewPages,
   dayPanelPages, centreOf, tap, artifact,
 };
