@@ -149,28 +149,38 @@ Tone fittingTone(Tone judged, const Reading& r) {
     return Tone::Mixed;
 }
 
-// Matters that pull apart read better as one sentence: "A, కానీ B" when the
-// good comes first, "A, అయినా B" when the bad does.
-constexpr std::array<std::array<Area, 2>, 3> kKindredMatters = {
-    {{Area::Work, Area::Trade}, {Area::Trade, Area::Money}, {Area::Family, Area::Property}}};
+// Kindred matters that pull apart read better as one sentence: "A, కానీ B"
+// when the good comes first, "A, అయినా B" when the bad does. A cause may
+// take the matter after it; the second is always a plain matter.
+constexpr std::array<std::array<Area, 3>, 4> kKindredMatters = {{{Area::Work, Area::Trade, Area::Money},
+                                                                  {Area::Work, Area::Officials, Area::Officials},
+                                                                  {Area::Family, Area::Property, Area::Property},
+                                                                  {Area::Health, Area::Travel, Area::Travel}}};
+
+bool kindred(Area a, Area b) {
+    return std::any_of(kKindredMatters.begin(), kKindredMatters.end(), [&](const auto& group) {
+        return a != b && std::find(group.begin(), group.end(), a) != group.end() &&
+               std::find(group.begin(), group.end(), b) != group.end();
+    });
+}
 
 void joinOnePullingPair(std::vector<Sentence>& sentences) {
-    for (std::size_t i = 0; i + 1 < sentences.size(); ++i) {
-        Sentence& a = sentences[i];
-        const Sentence& b = sentences[i + 1];
-        if (a.role != Role::Item || b.role != Role::Item || a.areas.size() != 1 || b.areas.size() != 1) continue;
-        const bool kindred = std::any_of(kKindredMatters.begin(), kKindredMatters.end(), [&](const auto& pair) {
-            return pair[0] == a.areas[0] && pair[1] == b.areas[0];
-        });
-        if (!kindred || !firm(a.outlooks[0]) || !firm(b.outlooks[0]) || a.outlooks[0] == b.outlooks[0]) continue;
-        const std::string joiner = a.outlooks[0] == Outlook::Favourable ? ", కానీ " : ", అయినా ";
-        a.text = withoutStop(a.text) + joiner + b.text;
-        a.parts.insert(a.parts.end(), b.parts.begin(), b.parts.end());
-        a.areas.push_back(b.areas[0]);
-        a.outlooks.push_back(b.outlooks[0]);
-        sentences.erase(sentences.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-        return;
-    }
+    for (std::size_t i = 0; i < sentences.size(); ++i)
+        for (std::size_t k = i + 1; k < sentences.size(); ++k) {
+            Sentence& a = sentences[i];
+            const Sentence& b = sentences[k];
+            if ((a.role != Role::Item && a.role != Role::Cause) || b.role != Role::Item || a.areas.size() != 1) continue;
+            if (!kindred(a.areas[0], b.areas[0]) || !firm(a.outlooks[0]) || !firm(b.outlooks[0]) ||
+                a.outlooks[0] == b.outlooks[0])
+                continue;
+            const std::string joiner = a.outlooks[0] == Outlook::Favourable ? ", కానీ " : ", అయినా ";
+            a.text = withoutStop(a.text) + joiner + b.text;
+            a.parts.insert(a.parts.end(), b.parts.begin(), b.parts.end());
+            a.areas.push_back(b.areas[0]);
+            a.outlooks.push_back(b.outlooks[0]);
+            sentences.erase(sentences.begin() + static_cast<std::ptrdiff_t>(k));
+            return;
+        }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ constexpr std::array<std::string_view, 59> kFavourable = {
     "చేస్తారు", "దర్శిస్తారు", "నుగ్రహ", "దైవబల",  "పదవీ",   "గడుపుతారు", "విస్తరణ", "మంచి",       "వకాశ",
     "నెలకొంటుంది"};
 // Both ways at once: an opening that promises a mixed month.
-constexpr std::array<std::string_view, 2> kBothWays = {"మిశ్రమ", "శుభాశుభ"};
+constexpr std::array<std::string_view, 3> kBothWays = {"మిశ్రమ", "శుభాశుభ", "సామాన్య"};
 constexpr std::string_view kAllGood = "అన్నివిధాలా";
 
 bool holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }

@@ -192,6 +192,21 @@ TEST(MonthParagraph, ConsecutiveMonthsShareNoSentenceAndRarePromisesStayRare) {
     }
 }
 
+TEST(MonthParagraph, MattersThatPullApartAreJoinedInOneSentence) {
+    int joined = 0;
+    for (const auto& y : years())
+        for (int m = 0; m < 12; ++m)
+            for (const auto& s : y.months[m].sentences) {
+                if (s.areas.size() < 2) continue;
+                ++joined;
+                ASSERT_EQ(s.outlooks.size(), 2u);
+                EXPECT_NE(s.outlooks[0], s.outlooks[1]) << label(y, m) << ": " << s.text;
+                const char* joiner = s.outlooks[0] == Outlook::Favourable ? ", కానీ " : ", అయినా ";
+                EXPECT_NE(s.text.find(joiner), std::string::npos) << label(y, m) << ": " << s.text;
+            }
+    EXPECT_GT(joined, 0);
+}
+
 TEST(MonthParagraph, TheSameYearReadsTheSame) {
     for (const auto& y : years()) {
         const auto again = composeYear(y.houses);
