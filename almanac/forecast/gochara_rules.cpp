@@ -11,7 +11,8 @@ namespace {
 //   work, trade, money, family, health, travel, property, officials, studies, worship:
 // '+' favourable, '-' unfavourable, '.' silent. Jupiter is good in 2, 5, 7,
 // 9 and 11; Saturn, Rahu, Ketu and Mars in 3, 6 and 11; the Sun in 3, 6, 10
-// and 11; Venus in all but 6, 7 and 10. The other houses harm the matters they rule.
+// and 11; Venus in all but 6, 7 and 10. The other houses harm the matters
+// they rule.
 using HouseRows = std::array<std::string_view, 12>;
 constexpr std::array<HouseRows, kPlanetCount> kGochara = {{
     // Jupiter

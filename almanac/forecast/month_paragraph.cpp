@@ -169,7 +169,8 @@ void joinOnePullingPair(std::vector<Sentence>& sentences) {
         for (std::size_t k = i + 1; k < sentences.size(); ++k) {
             Sentence& a = sentences[i];
             const Sentence& b = sentences[k];
-            if ((a.role != Role::Item && a.role != Role::Cause) || b.role != Role::Item || a.areas.size() != 1) continue;
+            const bool joinable = (a.role == Role::Item || a.role == Role::Cause) && b.role == Role::Item;
+            if (!joinable || a.areas.size() != 1) continue;
             if (!kindred(a.areas[0], b.areas[0]) || !firm(a.outlooks[0]) || !firm(b.outlooks[0]) ||
                 a.outlooks[0] == b.outlooks[0])
                 continue;

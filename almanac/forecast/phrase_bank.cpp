@@ -281,7 +281,9 @@ std::string_view planetStem(Planet planet) {
     throw std::logic_error("planet");
 }
 
-Phrase phrase(std::string key, std::string text) { return {std::move(key), std::move(text), false, false, std::nullopt}; }
+Phrase phrase(std::string key, std::string text) {
+    return {std::move(key), std::move(text), false, false, std::nullopt};
+}
 
 std::vector<Phrase> phrases(const std::string& key, std::initializer_list<std::string> texts) {
     std::vector<Phrase> all;
@@ -323,7 +325,8 @@ std::vector<Phrase> openingPhrases(Tone tone) {
                                              "ఈ నెల శుభాశుభాల మేళవింపుగా ఉంటుంది.",
                                              "ఈ నెల సామాన్య ఫలితాలు ఉంటాయి."});
         case Tone::Guarded:
-            return phrases("opening.guarded", {"ఈ నెల కొంత జాగ్రత్తగా ఉండండి.", "ఈ నెల ప్రతి విషయంలో అప్రమత్తంగా ఉండాలి.",
+            return phrases("opening.guarded", {"ఈ నెల కొంత జాగ్రత్తగా ఉండండి.",
+                                               "ఈ నెల ప్రతి విషయంలో అప్రమత్తంగా ఉండాలి.",
                                                "ఈ నెల అనుకూలత తక్కువగా ఉంటుంది."});
         case Tone::Hard:
             return phrases("opening.hard", {"ఈ నెల ఆచితూచి అడుగు వేయండి.", "ఈ నెల ప్రతికూల ఫలితాలు అధికం.",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "almanac/check/daily/utf8_text.h"
@@ -9,40 +10,42 @@
 namespace almanac::check {
 namespace {
 
-struct TopicWord {
-    std::string_view stem;
-    std::optional<Topic> topic;  // none: a word that only looks like a topic's
-};
-
 // Stems by which a reader knows what a clause is about. The longer stem wins
 // where two overlap ("ప్రభుత్వ పనులు" is officials, not work).
+struct TopicStems {
+    std::optional<Topic> topic;  // none: words that only look like a topic's
+    std::vector<std::string_view> stems;
+};
+const std::vector<TopicStems> kTopicStems = {
+    {Topic::Work, {"ఉద్యోగ", "నిరుద్యోగ", "పనుల", "పనులు", "పనిభార", "వృత్తి", "పదోన్నతి"}},
+    {Topic::Trade, {"వ్యాపార"}},
+    {Topic::Money, {"ఆదాయ", "ఖర్చు", "ధనం", "ధనలాభ", "ధననష్ట", "డబ్బు", "ఆర్థిక", "పెట్టుబడు", "రాబడి"}},
+    {Topic::Debts, {"అప్పు", "రుణ", "బాకీ"}},
+    {Topic::Family, {"కుటుంబ", "బంధు", "సంతాన", "పిల్లల"}},
+    {Topic::Marriage, {"వివాహ", "జీవిత భాగస్వామి", "దాంపత్య"}},
+    {Topic::Health, {"ఆరోగ్య", "అనారోగ్య", "అలసట", "నీరస", "నిద్ర", "మానసిక", "ఉత్సాహ", "శారీరక", "శరీర", "ఆహార",
+                     "విశ్రాంతి"}},
+    {Topic::Travel, {"ప్రయాణ", "తీర్థయాత్ర", "పుణ్యక్షేత్ర", "విదేశ"}},
+    {Topic::HouseAndLand, {"భూమి", "భూ ", "ఆస్తి", "స్థిరాస్తి", "ఇంటి", "గృహ", "స్థలం"}},
+    {Topic::Officials, {"అధికారు", "ప్రభుత్వ", "ప్రభుత్వ పను", "రాజకీయ"}},
+    {Topic::Courts, {"కోర్టు", "వివాద", "శత్రు", "ప్రత్యర్థు"}},
+    {Topic::Studies, {"విద్యార్థు", "చదువు", "విద్య", "పరీక్ష"}},
+    {Topic::Vehicles, {"వాహన"}},
+    {Topic::Worship, {"దైవ", "ఆధ్యాత్మిక", "పుణ్యకార్య", "దానధర్మ", "పూజా కార్యక్రమ", "మొక్కుబడ", "నిత్యపూజ"}},
+    {std::nullopt, {"ఇష్టదైవ"}},  // the remedy's chosen deity, not the month's worship
+};
+
+struct TopicWord {
+    std::string_view stem;
+    std::optional<Topic> topic;
+};
+
+// Every stem, the longest first.
 const std::vector<TopicWord>& topicWords() {
     static const std::vector<TopicWord> words = [] {
-        std::vector<TopicWord> w = {
-            {"ఉద్యోగ", Topic::Work},       {"నిరుద్యోగ", Topic::Work},     {"పనుల", Topic::Work},
-            {"పనులు", Topic::Work},        {"పనిభార", Topic::Work},        {"వృత్తి", Topic::Work},
-            {"పదోన్నతి", Topic::Work},     {"వ్యాపార", Topic::Trade},     {"ఆదాయ", Topic::Money},
-            {"ఖర్చు", Topic::Money},       {"ధనం", Topic::Money},  {"ధనలాభ", Topic::Money}, {"ధననష్ట", Topic::Money},           {"డబ్బు", Topic::Money},
-            {"ఆర్థిక", Topic::Money},       {"పెట్టుబడు", Topic::Money},     {"రాబడి", Topic::Money},
-            {"అప్పు", Topic::Debts},       {"రుణ", Topic::Debts},          {"బాకీ", Topic::Debts},
-            {"కుటుంబ", Topic::Family},     {"బంధు", Topic::Family},        {"సంతాన", Topic::Family},
-            {"పిల్లల", Topic::Family},     {"వివాహ", Topic::Marriage},     {"జీవిత భాగస్వామి", Topic::Marriage},
-            {"దాంపత్య", Topic::Marriage},  {"ఆరోగ్య", Topic::Health},  {"అనారోగ్య", Topic::Health},      {"అలసట", Topic::Health},
-            {"నీరస", Topic::Health},       {"నిద్ర", Topic::Health},        {"మానసిక", Topic::Health},
-            {"ఉత్సాహ", Topic::Health},     {"శారీరక", Topic::Health},      {"శరీర", Topic::Health},
-            {"ఆహార", Topic::Health},       {"విశ్రాంతి", Topic::Health},     {"ప్రయాణ", Topic::Travel},
-            {"తీర్థయాత్ర", Topic::Travel},  {"పుణ్యక్షేత్ర", Topic::Travel},  {"విదేశ", Topic::Travel},
-            {"భూమి", Topic::HouseAndLand}, {"భూ ", Topic::HouseAndLand},  {"ఆస్తి", Topic::HouseAndLand}, {"స్థిరాస్తి", Topic::HouseAndLand},
-            {"ఇంటి", Topic::HouseAndLand}, {"గృహ", Topic::HouseAndLand},   {"స్థలం", Topic::HouseAndLand},
-            {"అధికారు", Topic::Officials},  {"ప్రభుత్వ", Topic::Officials}, {"ప్రభుత్వ పను", Topic::Officials},
-            {"రాజకీయ", Topic::Officials},  {"కోర్టు", Topic::Courts},       {"వివాద", Topic::Courts},
-            {"శత్రు", Topic::Courts},      {"ప్రత్యర్థు", Topic::Courts},   {"విద్యార్థు", Topic::Studies},
-            {"చదువు", Topic::Studies},     {"విద్య", Topic::Studies},       {"పరీక్ష", Topic::Studies},
-            {"వాహన", Topic::Vehicles},     {"దైవ", Topic::Worship},        {"ఆధ్యాత్మిక", Topic::Worship},
-            {"పుణ్యకార్య", Topic::Worship}, {"దానధర్మ", Topic::Worship},    {"పూజా కార్యక్రమ", Topic::Worship},
-            {"మొక్కుబడ", Topic::Worship},  {"నిత్యపూజ", Topic::Worship},
-            {"ఇష్టదైవ", std::nullopt},  // the remedy's chosen deity, not the month's worship
-        };
+        std::vector<TopicWord> w;
+        for (const auto& t : kTopicStems)
+            for (auto stem : t.stems) w.push_back({stem, t.topic});
         std::stable_sort(w.begin(), w.end(),
                          [](const TopicWord& a, const TopicWord& b) { return a.stem.size() > b.stem.size(); });
         return w;

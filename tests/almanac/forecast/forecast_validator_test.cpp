@@ -279,7 +279,8 @@ TEST(ForecastValidator, RefusesASentenceThatStandsAgainInTheNextMonth) {
     document = base;
     const auto may = document.find("2025 మే - ") + std::string("2025 మే - ").size();
     document.replace(may, document.find(". ", may) - may, marchOpening);
-    EXPECT_FALSE(rulesBroken("kumba", document).count(ForecastRule::RepeatedSentence)) << findingsText("kumba", document);
+    EXPECT_FALSE(rulesBroken("kumba", document).count(ForecastRule::RepeatedSentence))
+        << findingsText("kumba", document);
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST(MonthTransits, KetuStandsOppositeRahuEveryMonth) {
 }
 
 TEST(MonthTransits, TheSunChangesSignBetweenTheHalves) {
-    // Makara sankranti falls in January, Mesha in April, and so on round the
-    // year, each between the 12th and the 17th.
+    // Makara sankranti falls in the middle of January, Mesha in the middle of
+    // April, and so on round the year.
     std::set<int> signs;
     for (int month = 1; month <= 12; ++month) {
         EXPECT_EQ(signOf(Planet::Sun, month), (month + 7) % 12) << month;
@@ -72,8 +72,8 @@ TEST(MonthTransits, TheSunChangesSignBetweenTheHalves) {
 }
 
 TEST(MonthTransits, VenusStandsInMeenaInAprilAndMovesOn) {
-    // Venus, exalted in Meena from late January to the end of May 2025,
-    // retrograde through March, then into Mesha on 31 May.
+    // Venus stays in Meena, its exaltation, through its retrograde spell of
+    // March and April, and enters Mesha on 31 May 2025.
     for (int month = 2; month <= 5; ++month) EXPECT_EQ(signOf(Planet::Venus, month), kMeena) << month;
     EXPECT_EQ(signOf(Planet::Venus, 6), kMesha);
 }

@@ -45,9 +45,11 @@ std::vector<std::string> reachableSentences() {
         all.push_back(f.phrase.text);
         for (Planet p : {Planet::Jupiter, Planet::Saturn, Planet::Rahu, Planet::Ketu})
             for (int house = 1; house <= 12; ++house)
-                for (const auto& cause : causePhrases(p, house, f.outlook)) all.push_back(cause.text + " " + f.phrase.text);
+                for (const auto& cause : causePhrases(p, house, f.outlook))
+                    all.push_back(cause.text + " " + f.phrase.text);
         for (Planet p : kPlanets)
-            for (const auto& lead : secondHalfOpenings(p, 1 + static_cast<int>(p))) all.push_back(lead.text + " " + f.phrase.text);
+            for (const auto& lead : secondHalfOpenings(p, 1 + static_cast<int>(p)))
+                all.push_back(lead.text + " " + f.phrase.text);
     }
     for (Tone t : kTones)
         for (const auto& p : openingPhrases(t)) all.push_back(p.text);
@@ -92,7 +94,8 @@ TEST(PhraseBank, AReaderTakesEachSayingForItsTopicAndOutlook) {
         const auto read = readOne(f.phrase.text);
         ASSERT_TRUE(f.phrase.topic) << f.phrase.key;
         EXPECT_EQ(read.topics, std::set<check::Topic>{static_cast<check::Topic>(*f.phrase.topic)})
-            << f.phrase.text << " read as another topic than " << check::topicName(static_cast<check::Topic>(*f.phrase.topic));
+            << f.phrase.text << " read as another topic than "
+            << check::topicName(static_cast<check::Topic>(*f.phrase.topic));
         EXPECT_EQ(read.verdict, expectedVerdict(f.outlook)) << f.phrase.text;
         EXPECT_EQ(read.joined, f.outlook == Outlook::Mixed) << f.phrase.text;
         // A cause names a house; the reader takes the sentence the same way.
