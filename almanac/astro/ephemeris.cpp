@@ -14,6 +14,7 @@ int sweBody(Body body) {
         case Body::Sun: return SE_SUN;
         case Body::Moon: return SE_MOON;
         case Body::Mars: return SE_MARS;
+        case Body::Venus: return SE_VENUS;
         case Body::Jupiter: return SE_JUPITER;
         case Body::Saturn: return SE_SATURN;
         case Body::MeanRahu: return SE_MEAN_NODE;

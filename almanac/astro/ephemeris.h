@@ -16,7 +16,7 @@ struct Place {
 };
 inline constexpr Place kHyderabad{17.3850, 78.4867, 0.0};
 
-enum class Body { Sun, Moon, Mars, Jupiter, Saturn, MeanRahu };
+enum class Body { Sun, Moon, Mars, Venus, Jupiter, Saturn, MeanRahu };
 
 struct Motion {
     double longitude;  // degrees

@@ -16,7 +16,7 @@
 namespace almanac {
 namespace {
 
-using forecast::PlanetSigns;
+using forecast::MonthSky;
 
 // The headings' month names: their own spellings, not the day panel's, with a
 // zero-width non-joiner after every final virama and July's vowel sign as the
@@ -43,22 +43,24 @@ std::string monthHeading(int sign, int month) {
     return "2025 " + std::string(kHeadingMonths[month - 1]) + std::string(separator);
 }
 
-std::array<PlanetSigns, 12> yearSigns() {
-    std::array<PlanetSigns, 12> signs;
-    for (int month = 1; month <= 12; ++month) signs[month - 1] = forecast::monthSigns(month);
-    return signs;
+std::array<MonthSky, 12> yearSky() {
+    std::array<MonthSky, 12> sky;
+    for (int month = 1; month <= 12; ++month) sky[month - 1] = forecast::monthSky(month);
+    return sky;
 }
 
-std::string documentText(int sign, const std::array<PlanetSigns, 12>& year) {
+std::string documentText(int sign, const std::array<MonthSky, 12>& year) {
+    std::array<forecast::MonthHouses, 12> houses;
+    for (int month = 0; month < 12; ++month) houses[month] = forecast::housesFrom(sign, year[month]);
+    const auto months = forecast::composeYear(houses);
     std::string xml = "<level x=\"325\" y=\"100\">\n  <record>\n";
     xml += "    <span style=\"font-size:20;\"><b>" + forecast::forecastTitle(sign) + "</b></span>";
     xml += std::string(kBreak) + "\n";
     for (const std::string& line : forecast::padaLines(sign))
         xml += "    " + std::string(kBreak) + "<span style=\"font-size:16;\">" + line + "</span>\n";
     for (int month = 1; month <= 12; ++month) {
-        const auto houses = forecast::housesFrom(sign, year[month - 1]);
         xml += "    " + std::string(kBreak) + std::string(kBreak) + monthHeading(sign, month) +
-               forecast::composeMonth(houses).text + "\n";
+               months[month - 1].text + "\n";
     }
     xml += "  </record>\n</level>\n";
     return xml;
@@ -69,11 +71,11 @@ std::string documentText(int sign, const std::array<PlanetSigns, 12>& year) {
 std::string forecastXml(const std::string& signWord) {
     const auto sign = forecast::signIndex(signWord);
     if (!sign) throw std::invalid_argument("no forecast for the sign word \"" + signWord + "\"");
-    return documentText(*sign, yearSigns());
+    return documentText(*sign, yearSky());
 }
 
 void writeForecasts(const std::filesystem::path& rashifalDir) {
-    const auto year = yearSigns();
+    const auto year = yearSky();
     for (int sign = 0; sign < forecast::kSignCount; ++sign)
         writeTextFile(rashifalDir / (forecast::forecastDocumentName(sign) + ".xml"), documentText(sign, year));
 }

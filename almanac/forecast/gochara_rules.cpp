@@ -11,7 +11,8 @@ namespace {
 //   work, trade, money, family, health, travel, property, officials, studies, worship:
 // '+' favourable, '-' unfavourable, '.' silent. Jupiter is good in 2, 5, 7,
 // 9 and 11; Saturn, Rahu, Ketu and Mars in 3, 6 and 11; the Sun in 3, 6, 10
-// and 11. The other houses harm the matters they rule.
+// and 11; Venus in all but 6, 7 and 10. The other houses harm the matters
+// they rule.
 using HouseRows = std::array<std::string_view, 12>;
 constexpr std::array<HouseRows, kPlanetCount> kGochara = {{
     // Jupiter
@@ -92,9 +93,22 @@ constexpr std::array<HouseRows, kPlanetCount> kGochara = {{
      "++.....+..",   // 10
      "+++....+..",   // 11
      "..-.--...."},  // 12
+    // Venus
+    {"..++......",   // 1  comforts
+     "..++......",   // 2  wealth
+     ".++...+...",   // 3
+     "...+..+...",   // 4  home and vehicles
+     "..++....+.",   // 5
+     "...--.-...",   // 6  discord, troubles at home
+     "...-.-....",   // 7  trouble with the spouse
+     "..+.+.....",   // 8
+     "..+..+...+",   // 9
+     "-..-......",   // 10 quarrels, loss of standing
+     "+++.......",   // 11
+     "..+...+..."},  // 12 comforts bought
 }};
 
-constexpr std::array<int, kPlanetCount> kBaseWeight = {3, 3, 2, 2, 1, 1};
+constexpr std::array<int, kPlanetCount> kBaseWeight = {3, 3, 2, 2, 1, 1, 1};
 
 // Large enough that Jupiter or Saturn alone outweighs the five other planets
 // together on the matters it signifies.

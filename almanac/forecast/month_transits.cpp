@@ -9,6 +9,7 @@ namespace almanac::forecast {
 namespace {
 
 constexpr int kYear = 2025;
+constexpr int kLastDayOfFirstHalf = 15;
 
 int signAtNoon(Planet planet, CivilDate date) {
     const double noon = localMidnightUt(date) + 0.5;
@@ -19,17 +20,17 @@ int signAtNoon(Planet planet, CivilDate date) {
         case Planet::Ketu: return (siderealSign(Body::MeanRahu, noon) + 6) % 12;
         case Planet::Mars: return siderealSign(Body::Mars, noon);
         case Planet::Sun: return siderealSign(Body::Sun, noon);
+        case Planet::Venus: return siderealSign(Body::Venus, noon);
     }
     throw std::logic_error("planet");
 }
 
-// The sign the planet holds at the most local noons of the month; on a tie,
-// the one it holds at the month's end.
-int signForMostOfMonth(Planet planet, int month) {
-    const int days = daysInMonth(kYear, month);
+// The sign the planet holds at the most local noons of the days; on a tie,
+// the one it holds on the last day.
+int signForMostOf(Planet planet, int month, int firstDay, int lastDay) {
     std::array<int, 12> noons{};
     int last = 0;
-    for (int day = 1; day <= days; ++day) ++noons[last = signAtNoon(planet, {kYear, month, day})];
+    for (int day = firstDay; day <= lastDay; ++day) ++noons[last = signAtNoon(planet, {kYear, month, day})];
     int best = last;
     for (int sign = 0; sign < 12; ++sign)
         if (noons[sign] > noons[best]) best = sign;
@@ -38,19 +39,15 @@ int signForMostOfMonth(Planet planet, int month) {
 
 }  // namespace
 
-PlanetSigns monthSigns(int month) {
+MonthSky monthSky(int month) {
     if (month < 1 || month > 12) throw std::out_of_range("month");
-    PlanetSigns signs{};
+    MonthSky sky{};
     for (Planet p : kPlanets) {
-        // The sun changes sign once in every month of 2025, between the 13th
-        // and the 18th, so "most of the month" would be a coin toss that gives
-        // two months one sign and skips another. It takes the sign it enters
-        // during the month, as the solar months are counted.
-        signs[static_cast<int>(p)] = p == Planet::Sun
-                                         ? signAtNoon(p, {kYear, month, daysInMonth(kYear, month)})
-                                         : signForMostOfMonth(p, month);
+        const int i = static_cast<int>(p);
+        sky.first[i] = signForMostOf(p, month, 1, kLastDayOfFirstHalf);
+        sky.second[i] = signForMostOf(p, month, kLastDayOfFirstHalf + 1, daysInMonth(kYear, month));
     }
-    return signs;
+    return sky;
 }
 
 int houseFrom(int fromSign, int planetSign) { return (planetSign - fromSign + 12) % 12 + 1; }
@@ -59,6 +56,10 @@ TransitHouses housesFrom(int fromSign, const PlanetSigns& signs) {
     TransitHouses houses;
     for (int i = 0; i < kPlanetCount; ++i) houses.house[i] = houseFrom(fromSign, signs[i]);
     return houses;
+}
+
+MonthHouses housesFrom(int fromSign, const MonthSky& sky) {
+    return {housesFrom(fromSign, sky.first), housesFrom(fromSign, sky.second)};
 }
 
 }  // namespace almanac::forecast

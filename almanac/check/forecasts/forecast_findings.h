@@ -16,6 +16,10 @@ enum class ForecastRule {
     ParagraphBounds,     // characters, words and sentences of a month's text
     Characters,          // letters and signs a text may use
     ZeroWidthNonJoiner,  // after every word-final virama, and only there
+    TopicTwice,          // one matter in two sentences of a month
+    OppositeVerdicts,    // one matter praised and warned of with no joining word
+    OpeningVerdict,      // an opening the month's sentences do not bear out
+    RepeatedSentence,    // a sentence of one month again in the next
 };
 
 struct ForecastFinding {

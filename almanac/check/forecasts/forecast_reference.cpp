@@ -86,6 +86,10 @@ std::string_view headingMonthName(int month) { return kHeadingMonths.at(month - 
 
 std::string_view headingSeparator(int sign) { return kForecastSignWords.at(sign) == "meena" ? " : " : " - "; }
 
+std::string monthHeading(int sign, int month) {
+    return "2025 " + std::string(headingMonthName(month)) + std::string(headingSeparator(sign));
+}
+
 const std::vector<std::string_view>& nakshatraSpellings(int nakshatra) { return kNakshatras.at(nakshatra); }
 
 }  // namespace almanac::check

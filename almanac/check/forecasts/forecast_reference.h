@@ -4,6 +4,7 @@
 // in their order.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ std::optional<std::array<std::string_view, 3>> givenPadaLines(int sign);
 std::string_view headingMonthName(int month);
 // " - ", or " : " for meena.
 std::string_view headingSeparator(int sign);
+// "2025 జనవరి - ": what a month's paragraph opens with.
+std::string monthHeading(int sign, int month);
 
 // The spellings a pada line may give each nakshatra (0 Ashvini .. 26 Revati).
 const std::vector<std::string_view>& nakshatraSpellings(int nakshatra);

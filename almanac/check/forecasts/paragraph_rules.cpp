@@ -52,8 +52,7 @@ std::optional<int> sentenceCount(const std::u32string& t) {
 
 void checkMonthParagraph(int sign, int month, const std::string& paragraph, ForecastFindings& out) {
     const std::string where = "month " + std::to_string(month);
-    const std::string heading =
-        "2025 " + std::string(headingMonthName(month)) + std::string(headingSeparator(sign));
+    const std::string heading = monthHeading(sign, month);
     if (!std::string_view(paragraph).starts_with(heading)) {
         out.push_back({ForecastRule::Heading, where + ": \"" + paragraph.substr(0, 40) +
                                                   "...\" does not open with \"" + heading + "\""});

@@ -28,6 +28,15 @@ std::set<ForecastRule> rulesBroken(std::string_view sign, const std::string& doc
     return rules;
 }
 
+// The rules of the form alone, without those on what the text says.
+std::set<ForecastRule> formRulesBroken(std::string_view sign, const std::string& document) {
+    std::set<ForecastRule> rules = rulesBroken(sign, document);
+    for (ForecastRule r : {ForecastRule::TopicTwice, ForecastRule::OppositeVerdicts, ForecastRule::OpeningVerdict,
+                           ForecastRule::RepeatedSentence})
+        rules.erase(r);
+    return rules;
+}
+
 std::string findingsText(std::string_view sign, const std::string& document) {
     std::string text;
     for (const auto& f : checkForecast(sign, document)) text += describe(f) + "\n";
@@ -127,6 +136,17 @@ std::string wordsInSentences(std::string_view word, int words, int sentences) {
     return text;
 }
 
+// The document of `sign` with its January text replaced.
+std::string withJanuaryText(std::string_view sign, const std::string& text) {
+    std::string document = documentOf(sign);
+    const std::string heading = "2025 జనవరి - ";
+    const auto start = document.find(heading);
+    if (start == std::string::npos) return document;
+    const auto textStart = start + heading.size();
+    document.replace(textStart, document.find_first_of("<\n", textStart) - textStart, text);
+    return document;
+}
+
 constexpr std::string_view kFourLetters = "మంచి";         // 4 code points
 constexpr std::string_view kNineLetters = "అనుకూలంగా";  // 9 code points
 const std::string kSoundText =
@@ -168,17 +188,99 @@ TEST(ForecastValidator, JudgesTheTextOfAMonth) {
         {"a virama before a full stop", "పనులు ఆఫీస్. " + kSoundText, zwnj},
         {"a non-joiner after a vowel sign", "ఆదాయం పెరుగుతుంది\u200C. " + kSoundText, zwnj},
     };
-    const std::string base = documentOf("mesh");
-    const std::string heading = "2025 జనవరి - ";
-    const auto start = base.find(heading);
-    ASSERT_NE(start, std::string::npos);
-    const auto textStart = start + heading.size();
-    const auto textEnd = base.find_first_of("<\n", textStart);
     for (const auto& c : cases) {
-        std::string document = base;
-        document.replace(textStart, textEnd - textStart, c.text);
-        EXPECT_EQ(rulesBroken("mesh", document), c.broken) << c.what << ":\n" << findingsText("mesh", document);
+        const std::string document = withJanuaryText("mesh", c.text);
+        EXPECT_EQ(formRulesBroken("mesh", document), c.broken) << c.what << ":\n" << findingsText("mesh", document);
     }
+}
+
+// Month texts as a reader finds fault with them; the first four stood in
+// earlier documents.
+TEST(ForecastValidator, ReadsTheMonthAsItsReaderWould) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::set<ForecastRule> broken;
+    };
+    const std::set<ForecastRule> none;
+    const Case cases[] = {
+        {"all good, then the seven and a half years' toil",
+         "ఈ నెల మీకు అన్నివిధాలా కలిసివస్తుంది. పంచమస్థానంలో గురు సంచారం అనుకూలం. ఏలినాటి శని నడుస్తోంది. "
+         "పెట్టుబడులు లాభిస్తాయి. ఆరోగ్యం పట్ల శ్రద్ధ వహించండి. విద్యార్థులు చదువులో రాణిస్తారు. పుణ్యకార్యాలు "
+         "చేస్తారు. ద్వితీయార్ధంలో శ్రమ, అలసట పెరుగుతాయి. శనివారం ఆంజనేయస్వామిని పూజించండి.",
+         {ForecastRule::OpeningVerdict, ForecastRule::TopicTwice}},
+        {"expenses twice",
+         "ఈ నెల మిశ్రమ ఫలితాలు ఉంటాయి. జన్మరాశిలో గురు సంచారం ప్రతికూలం. ఉద్యోగంలో పదోన్నతికి అవకాశం ఉంది. "
+         "వ్యాపారంలో లాభాలు పెరుగుతాయి. ఆదాయానికి మించి ఖర్చులు ఉంటాయి. అనవసర ప్రయాణాలు చేయవలసి వస్తుంది. "
+         "వాహనయోగం ఉంది. ద్వితీయార్ధంలో ఖర్చులు పెరుగుతాయి. గురువారం దక్షిణామూర్తిని పూజించండి.",
+         {ForecastRule::TopicTwice}},
+        {"fatigue twice",
+         "ఈ నెల ఆచితూచి అడుగు వేయండి. చతుర్థస్థానంలో గురు సంచారం ప్రతికూలం. ఏలినాటి శని నడుస్తోంది. పనులలో శ్రమ "
+         "పెరుగుతుంది. బంధువులతో విభేదాలు తలెత్తుతాయి. అలసట, నీరసం బాధిస్తాయి. అనవసర ప్రయాణాలు చేయవలసి వస్తుంది. "
+         "ద్వితీయార్ధంలో శ్రమ, అలసట పెరుగుతాయి. శనివారం ఆంజనేయస్వామిని పూజించండి.",
+         {ForecastRule::TopicTwice}},
+        {"a gain of money twice",
+         "ఈ నెల మీకు అన్నివిధాలా కలిసివస్తుంది. ధనస్థానంలో గురు సంచారం అనుకూలం. ఉద్యోగంలో పదోన్నతికి అవకాశం ఉంది. "
+         "ధనలాభం కలుగుతుంది. కుటుంబంలో సంతోషం నెలకొంటుంది. వాహనయోగం ఉంది. విద్యార్థులకు అనుకూల సమయం. "
+         "ద్వితీయార్ధంలో ధనలాభం, గౌరవం లభిస్తాయి. దుర్గాదేవిని ఆరాధించండి.",
+         {ForecastRule::TopicTwice}},
+        {"income and overspending side by side",
+         "ఈ నెల మిశ్రమ ఫలితాలు ఉంటాయి. ఆదాయం పెరుగుతుంది, ఖర్చులు అదుపు తప్పుతాయి. ఉద్యోగంలో గుర్తింపు "
+         "లభిస్తుంది. ఆరోగ్యం విషయంలో జాగ్రత్త అవసరం. గణపతిని పూజించండి.",
+         {ForecastRule::OppositeVerdicts}},
+        {"income and overspending joined",
+         "ఈ నెల మిశ్రమ ఫలితాలు ఉంటాయి. ఆదాయం పెరుగుతుంది, కానీ ఖర్చులు అదుపు తప్పుతాయి. ఉద్యోగంలో గుర్తింపు "
+         "లభిస్తుంది. ఆరోగ్యం విషయంలో జాగ్రత్త అవసరం. గణపతిని పూజించండి.",
+         none},
+        {"a good opening over a bad month",
+         "ఈ నెల మీకు అనుకూలంగా ఉంటుంది. ఉద్యోగంలో పనిభారం పెరుగుతుంది. ఖర్చులు అదుపు తప్పుతాయి. "
+         "ఆరోగ్యం విషయంలో జాగ్రత్త అవసరం. విద్యార్థులకు అనుకూల సమయం. గణపతిని పూజించండి.",
+         {ForecastRule::OpeningVerdict}},
+        {"a warning over a good month",
+         "ఈ నెల కొంత జాగ్రత్తగా ఉండండి. ఉద్యోగంలో గుర్తింపు లభిస్తుంది. ఆదాయం పెరుగుతుంది. "
+         "ఆరోగ్యం విషయంలో జాగ్రత్త అవసరం. విద్యార్థులకు అనుకూల సమయం. గణపతిని పూజించండి.",
+         {ForecastRule::OpeningVerdict}},
+        {"a mixed opening over a good month",
+         "ఈ నెల మిశ్రమ ఫలితాలు ఉంటాయి. ఉద్యోగంలో గుర్తింపు లభిస్తుంది. ఆదాయం పెరుగుతుంది. "
+         "కుటుంబంలో సంతోషం నెలకొంటుంది. విద్యార్థులకు అనుకూల సమయం. గణపతిని పూజించండి.",
+         {ForecastRule::OpeningVerdict}},
+        {"an opening that says nothing of the month",
+         "గణపతిని పూజించండి. ఉద్యోగంలో గుర్తింపు లభిస్తుంది. ఆదాయం పెరుగుతుంది. కుటుంబంలో సంతోషం నెలకొంటుంది. "
+         "విద్యార్థులకు అనుకూల సమయం. ప్రయాణాలు కలిసివస్తాయి.",
+         {ForecastRule::OpeningVerdict}},
+        {"house names are no matters",
+         "ఈ నెల మీకు అనుకూలంగా ఉంటుంది. గురుడు ధనస్థానంలో సంచరించడం వల్ల ఆదాయం పెరుగుతుంది. శని లాభస్థానంలో "
+         "సంచరించడం వల్ల ఉద్యోగంలో గుర్తింపు లభిస్తుంది. కుటుంబంలో సంతోషం నెలకొంటుంది. గణపతిని పూజించండి.",
+         none},
+        {"a sound text", kSoundText, none},
+    };
+    for (const auto& c : cases) {
+        const std::string document = withJanuaryText("mesh", c.text);
+        auto broken = rulesBroken("mesh", document);
+        broken.erase(ForecastRule::RepeatedSentence);  // February may open as the text does
+        EXPECT_EQ(broken, c.broken) << c.what << ":\n" << findingsText("mesh", document);
+    }
+}
+
+TEST(ForecastValidator, RefusesASentenceThatStandsAgainInTheNextMonth) {
+    const std::string base = documentOf("kumba");
+    const auto march = base.find("2025 మార్చి - ");
+    ASSERT_NE(march, std::string::npos);
+    const auto textStart = march + std::string("2025 మార్చి - ").size();
+    const auto firstStop = base.find(". ", textStart);
+    const std::string marchOpening = base.substr(textStart, firstStop - textStart);
+    // April opens as March did.
+    std::string document = base;
+    const auto april = document.find("2025 ఏప్రియల్\u200C - ") + std::string("2025 ఏప్రియల్\u200C - ").size();
+    document.replace(april, document.find(". ", april) - april, marchOpening);
+    std::set<ForecastRule> broken = rulesBroken("kumba", document);
+    EXPECT_TRUE(broken.count(ForecastRule::RepeatedSentence)) << findingsText("kumba", document);
+    // The same sentence two months apart is no fault.
+    document = base;
+    const auto may = document.find("2025 మే - ") + std::string("2025 మే - ").size();
+    document.replace(may, document.find(". ", may) - may, marchOpening);
+    EXPECT_FALSE(rulesBroken("kumba", document).count(ForecastRule::RepeatedSentence))
+        << findingsText("kumba", document);
 }
 
 }  // namespace

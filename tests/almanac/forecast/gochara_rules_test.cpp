@@ -9,9 +9,10 @@
 namespace almanac::forecast {
 namespace {
 
-// Houses in planet order: Jupiter, Saturn, Rahu, Ketu, Mars, Sun.
-TransitHouses sky(int jupiter, int saturn, int rahu, int ketu, int mars, int sun) {
-    return {{jupiter, saturn, rahu, ketu, mars, sun}};
+// Houses in planet order: Jupiter, Saturn, Rahu, Ketu, Mars, Sun, Venus; Venus
+// by default in the 7th, where it speaks on none of the matters the cases weigh.
+TransitHouses sky(int jupiter, int saturn, int rahu, int ketu, int mars, int sun, int venus = 7) {
+    return {{jupiter, saturn, rahu, ketu, mars, sun, venus}};
 }
 
 Outlook outlookOf(const TransitHouses& houses, Area area) {
@@ -26,6 +27,7 @@ TEST(GocharaRules, ClassicalGoodHouses) {
     const Case cases[] = {
         {Planet::Jupiter, {2, 5, 7, 9, 11}}, {Planet::Saturn, {3, 6, 11}}, {Planet::Rahu, {3, 6, 11}},
         {Planet::Ketu, {3, 6, 11}},          {Planet::Mars, {3, 6, 11}},   {Planet::Sun, {3, 6, 10, 11}},
+        {Planet::Venus, {1, 2, 3, 4, 5, 8, 9, 11, 12}},
     };
     for (const auto& c : cases)
         for (int house = 1; house <= 12; ++house) {
@@ -93,7 +95,7 @@ TEST(GocharaRules, TheLeadIsTheHeaviestPlanetOnTheWinningSide) {
 TEST(GocharaRules, ChiefAfflictionIsThePlanetWhoseHarmWeighsMost) {
     EXPECT_EQ(chiefAffliction(sky(11, 8, 3, 9, 6, 11)).planet, Planet::Saturn);
     EXPECT_EQ(chiefAffliction(sky(8, 11, 3, 9, 6, 11)).planet, Planet::Jupiter);
-    const auto none = chiefAffliction(sky(11, 11, 11, 11, 11, 11));
+    const auto none = chiefAffliction(sky(11, 11, 11, 11, 11, 11, 11));
     EXPECT_FALSE(none.any);
 }
 
