@@ -12,13 +12,14 @@ const openings = [
   { date: '2025-03-15', shows: [2025, 3, 15] },
   { date: '2025-01-31', shows: [2025, 1, 31] },
   { date: '2026-12-31', shows: [2026, 12, 31] },
-  { date: todayIso, shows: today > new Date('2026-12-31T23:59:59+05:30') ? [2026, 12, 31] : null },
+  // The device's own clock, left as it is.
+  { date: todayIso, shows: today > new Date('2026-12-31T23:59:59+05:30') ? [2026, 12, 31] : null, real: true },
 ];
 
-for (const { date, shows } of openings)
+for (const { date, shows, real } of openings)
   for (const [size, viewport] of Object.entries(phones))
     test(`opens on ${date} at ${size} size`, async ({ page }) => {
-      await openApp(page, date, viewport);
+      await openApp(page, real ? null : date, viewport);
       await expectDisplayAsOracle(page, date, viewport);
       const [year, month, day] = shows || date.split('-').map(Number);
       expect(await dayPanelPages(page)).toEqual(dayPages(year, month, day).dayTap);
