@@ -13,9 +13,9 @@ namespace {
 
 constexpr double cellWidth = 50;
 constexpr double cellHeight = 46;
-constexpr Rect numberBox{3, 11, 38, 33};
+constexpr Rect numberBox{2, 12, 36, 33};
 constexpr double markerSize = 16;
-constexpr Point markerPlace{cellWidth - markerSize - 1, 2};
+constexpr Point markerPlace{cellWidth - markerSize - 1, 1};
 
 // A tile of the cell: ordinary days are indigo and festivals red, both dark
 // enough for the white number; the chosen day is turmeric under its black
@@ -39,15 +39,15 @@ SymbolArt dayCell() {
 }
 
 // A disc with a ring that shows it on every tile, dark or light.
-LookArt moon(Colour top, Colour bottom, Colour ring) {
+LookArt moon(Colour top, Colour bottom, Colour ring, double ringWidth) {
     return tappable(markerSize, markerSize,
                     {{.box = {0, 0, markerSize, markerSize}, .fill = top, .fillBottom = bottom, .circle = true,
-                      .stroke = ring, .strokeWidth = 1.5}});
+                      .stroke = ring, .strokeWidth = ringWidth}});
 }
 
 // Look 1 shows no marker and so takes no taps; 2 new moon, 3 full moon.
 SymbolArt moonMarker() {
-    return {"Moon_Mc", markerSize, markerSize, {blank(), moon(ink, ink, cream), moon(cream, turmeric, maroonDark)}, {}};
+    return {"Moon_Mc", markerSize, markerSize, {blank(), moon(ink, ink, cream, 1.5), moon(white, cream, maroonDark, 2)}, {}};
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ const char* const weekdayNames[] = {"ఆది", "సోమ", "మంగళ", "�
 constexpr double columnLeft = 25;
 constexpr double columnPitch = 82;
 constexpr double cellWidth = 50;
-constexpr Rect board{16, 186, 548, 298};
-constexpr Rect headBand{18, 188, 544, 27};
+constexpr Rect board{13, 186, 564, 298};
+constexpr Rect headBand{15, 188, 560, 27};
 
 // The year title: the name between two short gold rules.
 SymbolArt yearTitle() {
@@ -103,7 +103,7 @@ SymbolArt ground() {
                        {.box = {0, bandHeight - 4, Surface::designWidth, 4}, .fill = gold},
                        {.box = board, .fill = cream, .cornerRadius = 10, .stroke = gold, .strokeWidth = 2},
                        {.box = headBand, .fill = wheat, .cornerRadius = 8},
-                       {.box = {sundayLeft, headBand.y + headBand.height, cellWidth + 8, 266}, .fill = 0xFBE1DA,
+                       {.box = {sundayLeft, headBand.y + headBand.height, cellWidth + 8, 266}, .fill = 0xF6CFC4,
                         .cornerRadius = 6}})},
             {}};
 }

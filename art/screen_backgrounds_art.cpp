@@ -68,7 +68,7 @@ SymbolArt forecastBackground() {
 std::vector<SymbolArt> screenBackgroundArt() {
     std::vector<SymbolArt> art{festivalBackground(), forecastBackground()};
     for (const Sign& sign : signs)
-        art.push_back(twoStateButton(signSymbol(sign), 85, 55, sign.name, 16, restingSign, chosenSign, sign.glyph));
+        art.push_back(twoStateButton(signSymbol(sign), 85, 55, sign.name, 17, restingSign, chosenSign, sign.glyph));
     return art;
 }
 
