@@ -18,10 +18,10 @@ LookArt buttonLook(double width, double height, const ButtonPaint& paint, const 
     if (glyph.empty()) {
         lines.push_back(centredLine({0, 0, width, height}, label, paint.text, labelSize));
     } else {
-        // The glyph over the upper two fifths, the label under it.
-        const double split = height * 0.42;
-        lines.push_back(centredLine({0, 2, width, split}, glyph, paint.text, split * 0.95));
-        lines.push_back(centredLine({0, split, width, height - split - 2}, label, paint.text, labelSize));
+        // The glyph over the upper half, the label under it.
+        const double split = height * 0.45;
+        lines.push_back(centredLine({0, 4, width, split}, glyph, paint.text, split * 0.8));
+        lines.push_back(centredLine({0, split + 1, width, height - split - 4}, label, paint.text, labelSize));
     }
     const BoxArt face{.box = {0, 0, width, height}, .fill = paint.top, .fillBottom = paint.bottom,
                       .cornerRadius = 10, .stroke = paint.stroke, .strokeWidth = 2};

@@ -126,8 +126,8 @@ SymbolArt mainView() {
     for (int d = 0; d < 7; ++d)
         c.push_back(textChild("weekday_" + std::to_string(d),
                               {columnLeft + columnPitch * d - 14, headBand.y, cellWidth + 28, headBand.height},
-                              weekdayNames[d], {d == 0 ? vermilion : indigoDeep, 17, true, TextAlign::centre}));
-    c.push_back(textChild("shubha_label", {40, 534, 95, 30}, "శుభ సమయం", {vermilion, 15, true, TextAlign::left}));
+                              weekdayNames[d], {d == 0 ? vermilionDeep : indigoDeep, 17, true, TextAlign::centre}));
+    c.push_back(textChild("shubha_label", {40, 534, 95, 30}, "శుభ సమయం", {vermilionDeep, 15, true, TextAlign::left}));
     return view;
 }
 
