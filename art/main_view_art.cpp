@@ -47,11 +47,12 @@ constexpr Rect headBand{15, 188, 560, 27};
 SymbolArt yearTitle() {
     constexpr double width = 400, height = 32;
     SymbolArt title{"YearName_Mc", width, height, {}, {}};
-    const BoxArt leftRule{.box = {28, 15, 44, 2}, .fill = gold};
-    const BoxArt rightRule{.box = {width - 72, 15, 44, 2}, .fill = gold};
+    constexpr double rule = 36, gap = 4;
+    const BoxArt leftRule{.box = {0, 15, rule, 2}, .fill = gold};
+    const BoxArt rightRule{.box = {width - rule, 15, rule, 2}, .fill = gold};
+    const Rect nameBox{rule + gap, 0, width - 2 * (rule + gap), height};
     for (const char* name : yearNames)
-        title.looks.push_back(tappable(width, height, {leftRule, rightRule},
-                                       {centredLine({70, 0, width - 140, height}, name, maroon, 19)}));
+        title.looks.push_back(tappable(width, height, {leftRule, rightRule}, {centredLine(nameBox, name, maroon, 20)}));
     return title;
 }
 
@@ -126,8 +127,8 @@ SymbolArt mainView() {
     for (int d = 0; d < 7; ++d)
         c.push_back(textChild("weekday_" + std::to_string(d),
                               {columnLeft + columnPitch * d - 14, headBand.y, cellWidth + 28, headBand.height},
-                              weekdayNames[d], {d == 0 ? vermilionDeep : indigoDeep, 17, true, TextAlign::centre}));
-    c.push_back(textChild("shubha_label", {40, 534, 95, 30}, "శుభ సమయం", {vermilionDeep, 15, true, TextAlign::left}));
+                              weekdayNames[d], {d == 0 ? vermilionDeep : indigoDeep, 18, true, TextAlign::centre}));
+    c.push_back(textChild("shubha_label", {40, 534, 95, 30}, "శుభ సమయం", {vermilionDeep, 16, true, TextAlign::left}));
     return view;
 }
 
