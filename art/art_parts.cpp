@@ -4,28 +4,36 @@ namespace art {
 
 using namespace platform;
 
-LookArt box(double width, double height, Colour fill, std::string label, Colour labelColour,
-            double labelSize, Shape shape) {
-    LookArt look;
-    look.shape = shape;
-    look.fill = fill;
-    look.label = std::move(label);
-    look.labelColour = labelColour;
-    look.labelSize = labelSize;
-    look.tapArea = Rect{0, 0, width, height};
-    return look;
+LookArt tappable(double width, double height, std::vector<BoxArt> boxes, std::vector<LabelArt> labels) {
+    return {std::move(boxes), std::move(labels), Rect{0, 0, width, height}};
 }
 
-LookArt blank() {
-    LookArt look;
-    look.shape = Shape::none;
-    return look;
+LabelArt centredLine(Rect box, std::string text, Colour colour, double size) {
+    return {box, std::move(text), {colour, size, true, TextAlign::centre}};
 }
 
-SymbolArt twoStateButton(std::string name, double width, double height, std::string label) {
-    LookArt selected = box(width, height, maroon, label);
-    selected.outline = turmeric;
-    SymbolArt button{std::move(name), width, height, {box(width, height, saffron, label), selected}, {}};
+LookArt buttonLook(double width, double height, const ButtonPaint& paint, const std::string& label,
+                   double labelSize, const std::string& glyph) {
+    std::vector<LabelArt> lines;
+    if (glyph.empty()) {
+        lines.push_back(centredLine({0, 0, width, height}, label, paint.text, labelSize));
+    } else {
+        // The glyph over the upper half, the label under it.
+        const double split = height * 0.45;
+        lines.push_back(centredLine({0, 4, width, split}, glyph, paint.text, split * 0.8));
+        lines.push_back(centredLine({0, split + 1, width, height - split - 4}, label, paint.text, labelSize));
+    }
+    const BoxArt face{.box = {0, 0, width, height}, .fill = paint.top, .fillBottom = paint.bottom,
+                      .cornerRadius = 10, .stroke = paint.stroke, .strokeWidth = 2};
+    return tappable(width, height, {face}, std::move(lines));
+}
+
+SymbolArt twoStateButton(std::string name, double width, double height, std::string label, double labelSize,
+                         const ButtonPaint& normal, const ButtonPaint& selected, std::string glyph) {
+    SymbolArt button{std::move(name), width, height,
+                     {buttonLook(width, height, normal, label, labelSize, glyph),
+                      buttonLook(width, height, selected, label, labelSize, glyph)},
+                     {}};
     button.accessibleName = std::move(label);
     return button;
 }

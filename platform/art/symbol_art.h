@@ -12,16 +12,33 @@
 
 namespace platform {
 
-enum class Shape { none, rectangle, roundedRectangle, ellipse };
-
-// One look of a symbol, in the symbol's own coordinates.
-struct LookArt {
-    Shape shape = Shape::rectangle;
+// A filled box, or the largest circle centred in it. The surface stretches
+// unevenly, so a backend scales the box with it but keeps circles round and
+// scales corner radii and strokes evenly, by the smaller of its two scales.
+// The fill runs from `fill` at the top to `fillBottom` at the bottom; the
+// stroke lies inside the outline.
+struct BoxArt {
+    Rect box;
     Colour fill = 0xFFFFFF;
-    std::optional<Colour> outline;
-    std::string label;  // drawn centred in the symbol's box, if not empty
-    Colour labelColour = 0x000000;
-    double labelSize = 16;
+    std::optional<Colour> fillBottom;
+    double cornerRadius = 0;
+    bool circle = false;
+    std::optional<Colour> stroke;
+    double strokeWidth = 1;
+};
+
+// A line of text drawn in its box, as a text field draws it.
+struct LabelArt {
+    Rect box;
+    std::string text;
+    TextStyle style;
+};
+
+// One look of a symbol, in the symbol's own coordinates. A look with
+// neither boxes nor labels draws nothing.
+struct LookArt {
+    std::vector<BoxArt> boxes;    // bottom first
+    std::vector<LabelArt> labels; // over the boxes
     // The area that takes a tap while this look is shown; none when the
     // look takes no taps (it draws nothing, or lets taps through).
     std::optional<Rect> tapArea;

@@ -118,16 +118,6 @@ private:
     bool fresh_ = true;
 };
 
-const char* shapeName(Shape shape) {
-    switch (shape) {
-        case Shape::none: return "none";
-        case Shape::rectangle: return "rectangle";
-        case Shape::roundedRectangle: return "rounded";
-        case Shape::ellipse: return "ellipse";
-    }
-    return "none";
-}
-
 const char* alignName(TextAlign align) {
     switch (align) {
         case TextAlign::left: return "left";
@@ -137,11 +127,29 @@ const char* alignName(TextAlign align) {
     return "center";
 }
 
+void writeTextStyle(Json& json, const TextStyle& style) {
+    json.key("colour").number(style.colour).key("size").number(style.fontSize).key("bold").boolean(style.bold);
+    json.key("align").string(alignName(style.align));
+}
+
+// A look's boxes and labels in the symbol's own design units; the page
+// scales them with the surface.
 void writeLook(Json& json, const LookArt& look) {
-    json.key("shape").string(shapeName(look.shape)).key("fill").number(look.fill);
-    if (look.outline) json.key("outline").number(*look.outline);
-    json.key("label").string(look.label).key("labelColour").number(look.labelColour);
-    json.key("labelSize").number(look.labelSize);
+    json.key("boxes").open('[');
+    for (const BoxArt& box : look.boxes) {
+        json.open('{').rect(box.box).key("fill").number(box.fill);
+        if (box.fillBottom) json.key("fillBottom").number(*box.fillBottom);
+        json.key("radius").number(box.cornerRadius).key("circle").boolean(box.circle);
+        if (box.stroke) json.key("stroke").number(*box.stroke).key("strokeWidth").number(box.strokeWidth);
+        json.close('}');
+    }
+    json.close(']').key("labels").open('[');
+    for (const LabelArt& label : look.labels) {
+        json.open('{').rect(label.box).key("text").string(label.text);
+        writeTextStyle(json, label.style);
+        json.close('}');
+    }
+    json.close(']');
 }
 
 // The width a page asks its web view for in its viewport meta ("width=400"),
@@ -401,9 +409,8 @@ void WebPlatform::draw() {
             json.key("spoken").string(item.accessibleName);
             writeLook(json, *item.lookArt);
         } else {
-            json.key("text").string(item.text).key("colour").number(item.style.colour);
-            json.key("size").number(item.style.fontSize).key("bold").boolean(item.style.bold);
-            json.key("align").string(alignName(item.style.align));
+            json.key("text").string(item.text);
+            writeTextStyle(json, item.style);
         }
         json.close('}');
     }

@@ -28,15 +28,42 @@ const PanchangWeb = (() => {
     Object.assign(e.style, { left: px(item.x), top: px(item.y), width: px(item.w), height: px(item.h) });
   }
 
-  // A look of a symbol, from its art.
-  function drawSymbol(e, item, fontScale) {
-    e.className = 'symbol shape-' + item.shape;
+  // A part of a look, placed in its symbol by the symbol's design units.
+  function placeInside(e, part, scale) {
+    Object.assign(e.style, {
+      left: px(part.x * scale.x), top: px(part.y * scale.y), width: px(part.w * scale.x), height: px(part.h * scale.y),
+    });
+  }
+
+  // A box of a look: it stretches with the surface, while circles stay
+  // round and radii and strokes scale evenly.
+  function drawBox(e, box, scale) {
+    if (box.circle) {
+      const d = Math.min(box.w * scale.x, box.h * scale.y);
+      Object.assign(e.style, {
+        left: px(box.x * scale.x + (box.w * scale.x - d) / 2), top: px(box.y * scale.y + (box.h * scale.y - d) / 2),
+        width: px(d), height: px(d), borderRadius: '50%',
+      });
+    } else {
+      placeInside(e, box, scale);
+      e.style.borderRadius = px(box.radius * scale.font);
+    }
+    e.style.background = box.fillBottom === undefined
+      ? css(box.fill) : 'linear-gradient(' + css(box.fill) + ',' + css(box.fillBottom) + ')';
+    if (box.stroke !== undefined) e.style.border = px(box.strokeWidth * scale.font) + ' solid ' + css(box.stroke);
+  }
+
+  // A look of a symbol, from its art: its boxes, then its labels.
+  function drawSymbol(e, item, scale) {
+    e.className = 'symbol';
     e.dataset.look = item.look;
-    e.style.background = item.shape === 'none' ? 'transparent' : css(item.fill);
-    e.style.border = item.outline === undefined ? 'none' : '2px solid ' + css(item.outline);
-    e.style.color = css(item.labelColour);
-    e.style.fontSize = px(item.labelSize * fontScale);
-    e.textContent = item.label;
+    e.replaceChildren();
+    for (const box of item.boxes) drawBox(element('div', 'box', e), box, scale);
+    for (const label of item.labels) {
+      const line = element('div', '', e);
+      placeInside(line, label, scale);
+      drawText(line, label, scale.font);
+    }
     if (item.spoken) {
       e.setAttribute('role', 'button');
       e.setAttribute('aria-label', item.spoken);
@@ -92,7 +119,7 @@ const PanchangWeb = (() => {
     if (exited) return;
     if (!drawn.size) performance.mark('panchang-first-draw');
     const list = JSON.parse(json);
-    const fontScale = Math.min(list.screen.sx, list.screen.sy);
+    const scale = { x: list.screen.sx, y: list.screen.sy, font: Math.min(list.screen.sx, list.screen.sy) };
     const seen = new Set();
     let previous = null;
     for (const item of list.items) {
@@ -102,13 +129,13 @@ const PanchangWeb = (() => {
         entry = { element: document.createElement('div'), state: '' };
         drawn.set(item.id, entry);
       }
-      const state = JSON.stringify(item) + fontScale;
+      const state = JSON.stringify(item) + scale.font;
       if (entry.state !== state) {
         entry.state = state;
         entry.element.dataset.instance = item.name;
         place(entry.element, item);
-        if (item.symbol !== undefined) drawSymbol(entry.element, item, fontScale);
-        else drawText(entry.element, item, fontScale);
+        if (item.symbol !== undefined) drawSymbol(entry.element, item, scale);
+        else drawText(entry.element, item, scale.font);
       }
       const wanted = previous ? previous.nextSibling : surface.firstChild;
       if (wanted !== entry.element) surface.insertBefore(entry.element, wanted);

@@ -12,11 +12,7 @@ inline platform::LookArt solid(double w, double h) {
     return look;
 }
 
-inline platform::LookArt seeThrough() {
-    platform::LookArt look;
-    look.shape = platform::Shape::none;
-    return look;
-}
+inline platform::LookArt seeThrough() { return {}; }
 
 inline const platform::ArtLibrary& art() {
     using namespace platform;
