@@ -13,7 +13,7 @@ test('after one load the app opens offline on the day panel', async ({ context, 
   await page.reload();
   await expect(page.locator('iframe[data-instance^="webview"]')).toHaveCount(3);
   expect(await dayPanelPages(page)).toEqual(dayPages(2025, 3, 15).dayTap);
-  expect(await page.evaluate(() => document.fonts.check('16px "Panchang Telugu"', 'పంచాంగం'))).toBe(true);
+  expect(await page.evaluate(() => document.fonts.check('bold 16px "Panchang Telugu"', 'పంచాంగం'))).toBe(true);
 });
 
 // Chromium installs nothing from a private window, so this one runs in a
