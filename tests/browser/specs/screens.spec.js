@@ -1,5 +1,8 @@
 // Pictures of every screen at the phone sizes, kept as artefacts of the run
-// (build/browser-artifacts/screens) for a person to look at.
+// (build/browser-artifacts/screens) for a person to look at. With
+// PANCHANG_DOCS_DIR set, the small phone's pictures also go there, for the
+// README.
+const path = require('path');
 const { test, expect, phones, openApp, tap, artifact } = require('../support/app');
 
 const screens = [
@@ -17,4 +20,6 @@ for (const [size, viewport] of Object.entries({ ...phones, tablet: { width: 800,
       await expect(page.locator('iframe')).toHaveCount(screen.name === 'panchangam' ? 3 : 1);
       await page.evaluate(() => document.fonts.ready);
       await page.screenshot({ path: artifact(`${screen.name}-${size}.png`) });
+      if (process.env.PANCHANG_DOCS_DIR && size === 'short')
+        await page.screenshot({ path: path.join(process.env.PANCHANG_DOCS_DIR, `${screen.name}.png`) });
     });
