@@ -19,15 +19,19 @@ DaySky skyOf(CivilDate date) {
     return sky;
 }
 
+CivilDate firstOfMonth(CivilDate d) { return {d.year, d.month, 1}; }
+CivilDate lastOfMonth(CivilDate d) { return {d.year, d.month, daysInMonth(d.year, d.month)}; }
+
 }  // namespace
 
 DailySky::DailySky(CivilDate first, CivilDate last)
-    : first_(first),
-      lunar_(first, nextDay(last)),
+    : first_(firstOfMonth(first)),
+      last_(lastOfMonth(last)),
+      lunar_(first_, nextDay(last_)),
       karanas_(ElementTimeline::karanasOf(lunar_.tithis())),
-      nakshatras_(Element::Nakshatra, localMidnightUt(first), localMidnightUt(last) + 1.0 + kDayMargin),
-      yogas_(Element::Yoga, localMidnightUt(first), localMidnightUt(last) + 1.0 + kDayMargin) {
-    for (CivilDate d = first; d <= last; d = nextDay(d)) days_.push_back(skyOf(d));
+      nakshatras_(Element::Nakshatra, localMidnightUt(first_), localMidnightUt(last_) + 1.0 + kDayMargin),
+      yogas_(Element::Yoga, localMidnightUt(first_), localMidnightUt(last_) + 1.0 + kDayMargin) {
+    for (CivilDate d = first_; d <= last_; d = nextDay(d)) days_.push_back(skyOf(d));
 }
 
 const DaySky& DailySky::day(CivilDate date) const {

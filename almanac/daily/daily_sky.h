@@ -24,9 +24,11 @@ struct DaySky {
 
 class DailySky {
 public:
+    // Holds the whole months of first..last: a record reads the other days
+    // of its month too.
     DailySky(CivilDate first, CivilDate last);
 
-    // Throws std::out_of_range for a day outside first..last.
+    // Throws std::out_of_range for a day outside those months.
     const DaySky& day(CivilDate date) const;
     const LunarMonth& lunarMonthOf(CivilDate date) const;
 
@@ -37,6 +39,7 @@ public:
 
 private:
     CivilDate first_;
+    CivilDate last_;
     std::vector<DaySky> days_;
     LunarCalendar lunar_;
     ElementTimeline karanas_;
