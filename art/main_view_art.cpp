@@ -3,6 +3,7 @@
 // at (20, 190)), and the label beside the Shubha strip of the day panel.
 #include "art/art_parts.h"
 #include "art/panchang_art.h"
+#include "core/rules/covered_range.h"
 
 namespace art {
 
@@ -34,16 +35,14 @@ SymbolArt yearTitle() {
     return title;
 }
 
-// Look 1 December 2024, then January 2025 .. December 2026.
+// Look n shows the n-th month of the covered range.
 SymbolArt monthTitle() {
     SymbolArt title{monthTitleSymbol, 300, 44, {}, {}};
-    auto add = [&](int month, int year) {
-        title.looks.push_back(box(300, 44, indigo, std::string(monthNames[month]) + " " + std::to_string(year),
-                                  white, 22));
-    };
-    add(11, 2024);
-    for (int year : {2025, 2026})
-        for (int month = 0; month < 12; ++month) add(month, year);
+    for (int n = 0; n < covered_range::monthCount; ++n) {
+        const std::chrono::year_month shown = covered_range::firstMonth + std::chrono::months(n);
+        const std::string name = monthNames[civil_calendar::monthIndex(shown.month())];
+        title.looks.push_back(box(300, 44, indigo, name + " " + std::to_string(static_cast<int>(shown.year())), white, 22));
+    }
     return title;
 }
 

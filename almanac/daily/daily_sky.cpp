@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "almanac/astro/ephemeris.h"
+#include "almanac/documents/covered_months.h"
 
 namespace almanac::daily {
 namespace {
@@ -43,7 +44,11 @@ const DaySky& DailySky::day(CivilDate date) const {
 const LunarMonth& DailySky::lunarMonthOf(CivilDate date) const { return lunar_.monthOf(date); }
 
 const DailySky& coveredSky() {
-    static const DailySky sky({2024, 12, 1}, {2026, 12, 31});
+    static const DailySky sky = [] {
+        const CoveredMonth& first = coveredMonths().front();
+        const CoveredMonth& last = coveredMonths().back();
+        return DailySky({first.year, first.month, 1}, {last.year, last.month, 1});
+    }();
     return sky;
 }
 

@@ -47,8 +47,7 @@ private:
     ElementTimeline yogas_;
 };
 
-// The sky of the whole covered range, 1 December 2024 .. 31 December 2026,
-// computed on first use.
+// The sky of the covered months, computed on first use.
 const DailySky& coveredSky();
 
 }  // namespace almanac::daily
