@@ -25,7 +25,9 @@ LookArt blank() {
 SymbolArt twoStateButton(std::string name, double width, double height, std::string label) {
     LookArt selected = box(width, height, maroon, label);
     selected.outline = turmeric;
-    return {std::move(name), width, height, {box(width, height, saffron, std::move(label)), selected}, {}};
+    SymbolArt button{std::move(name), width, height, {box(width, height, saffron, label), selected}, {}};
+    button.accessibleName = std::move(label);
+    return button;
 }
 
 ChildArt textChild(std::string instanceName, Rect box, std::string text, TextStyle style) {

@@ -16,13 +16,15 @@ constexpr double cellHeight = 46;
 SymbolArt dayCell() {
     LookArt selectedFestival = box(cellWidth, cellHeight, turmeric);
     selectedFestival.outline = vermilion;
-    return {"Day_Mc",
+    SymbolArt cell{"Day_Mc",
             cellWidth,
             cellHeight,
             {box(cellWidth, cellHeight, indigo), box(cellWidth, cellHeight, turmeric),
              box(cellWidth, cellHeight, vermilion), selectedFestival},
             {textChild("day_txt", {6, 2, 38, 26}, {}, {white, 20, true, TextAlign::centre}),
              symbolChild("AP_mc", {15, 29}, "Moon_Mc")}};
+    cell.accessibleName = "{text}వ తేదీ";
+    return cell;
 }
 
 // Look 1 shows no marker and so takes no taps; 2 new moon, 3 full moon.

@@ -47,8 +47,10 @@ SymbolArt monthTitle() {
 }
 
 // Look 1 enabled, look 2 disabled; both take taps, the app decides.
-SymbolArt monthArrow(std::string name, std::string arrow) {
-    return {std::move(name), 70, 50, {box(70, 50, indigo, arrow, white, 26), box(70, 50, ash, arrow, white, 26)}, {}};
+SymbolArt monthArrow(std::string name, std::string arrow, std::string spoken) {
+    SymbolArt symbol{std::move(name), 70, 50, {box(70, 50, indigo, arrow, white, 26), box(70, 50, ash, arrow, white, 26)}, {}};
+    symbol.accessibleName = std::move(spoken);
+    return symbol;
 }
 
 // The view itself draws nothing: its ground is its bottom child, so a view
@@ -78,6 +80,7 @@ SymbolArt mainView() {
 
 std::vector<SymbolArt> mainViewArt() {
     SymbolArt more{"More_Mc", 140, tabHeight, {box(140, tabHeight, leaf, "మరిన్ని")}, {}};
+    more.accessibleName = "మరిన్ని";
     SymbolArt ground{"Ground_Mc", 580, 1000, {box(580, 1000, paper, {}, ink, 16, Shape::rectangle)}, {}};
     return {
         mainView(),
@@ -88,8 +91,8 @@ std::vector<SymbolArt> mainViewArt() {
         more,
         yearTitle(),
         monthTitle(),
-        monthArrow("PrevMonth_Mc", "◀"),
-        monthArrow("NextMonth_Mc", "▶"),
+        monthArrow("PrevMonth_Mc", "◀", "మునుపటి నెల"),
+        monthArrow("NextMonth_Mc", "▶", "తరువాతి నెల"),
     };
 }
 

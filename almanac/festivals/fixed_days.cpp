@@ -7,7 +7,7 @@ const std::vector<FixedDay>& fixedDays() {
     constexpr auto kDay = ObservanceKind::Commemoration;
     static const std::vector<FixedDay> days = {
         // Public holidays of the state.
-        {1, 1, "నూతన సంవత్సరం", kHoliday},
+        {1, 1, "ఆంగ్ల నూతన సంవత్సరం", kHoliday},
         {1, 26, "గణతంత్ర దినోత్సవం", kHoliday},
         {4, 1, "బ్యాంకు ఖాతాల వార్షిక ముగింపు", kHoliday},
         {4, 5, "బాబూ జగ్జీవన్ రామ్ జయంతి", kHoliday},

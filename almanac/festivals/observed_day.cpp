@@ -10,6 +10,10 @@ std::optional<Interval> partOfDay(Prevails when, const DayTimes& day) {
     switch (when) {
         case Prevails::AtSunrise:
             return Interval{day.sunrise, day.sunrise};
+        case Prevails::InMorning:
+            return Interval{day.sunrise, day.sunrise + daytime / 5};
+        case Prevails::InEvening:
+            return Interval{day.sunrise + daytime * 4 / 5, day.sunset};
         case Prevails::AtSunset:
             return Interval{day.sunset, day.sunset};
         case Prevails::AtPradosha:

@@ -9,22 +9,27 @@
 
 namespace almanac {
 
+// The daytime in five equal parts (pratah, sangava, madhyahna, aparahna,
+// sayahna) and the night in fifteen muhurtas, as the dharmashastra digests
+// divide them.
 enum class Prevails {
-    AtSunrise,  // the tithi of the day (udaya tithi)
-    AtSunset,
-    AtPradosha,   // the first fifth of the night after sunset
+    AtSunrise,    // the tithi of the day (udaya tithi)
+    InMorning,    // pratah: the first fifth of the daytime
     AtMidday,     // madhyahna: the third fifth of the daytime
     InAfternoon,  // aparahna: the fourth fifth of the daytime
-    AtMidnight,   // nishita: the eighth of the night's fifteen muhurtas
+    InEvening,    // sayahna: the last fifth of the daytime
+    AtSunset,
+    AtPradosha,  // the first fifth of the night after sunset
+    AtMidnight,  // nishita: the eighth of the night's fifteen muhurtas
     AtMoonrise,
 };
 
-// When the tithi prevails in that part of two days alike, which day keeps it.
+// Vriddhi: the tithi prevails in that part of two days alike; which day keeps it.
 enum class Tie { Earlier, Later };
 
-// When the tithi prevails in that part of no day: the day from whose sunrise
-// it runs, or the day after (a thing that begins with its tithi, such as the
-// year, begins on the first sunrise past it).
+// Kshaya: the tithi prevails in that part of no day. It is kept on the day
+// from whose sunrise it runs, or on the day after (a thing that begins with
+// its tithi, such as a month's bath, begins on the first sunrise past it).
 enum class Lost { DayItBegins, NextDay };
 
 struct Interval {

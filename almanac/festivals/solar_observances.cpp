@@ -3,6 +3,7 @@
 #include "almanac/astro/elements.h"
 #include "almanac/festivals/day_offset.h"
 #include "almanac/festivals/observance_finders.h"
+#include "almanac/festivals/state_list_days.h"
 
 namespace almanac {
 namespace {
@@ -50,7 +51,10 @@ std::vector<Observance> sankrantiObservances(const std::vector<SankrantiRule>& r
     for (const Entry& e : sunEntries(kSigns, days)) {
         // An entry after sunset keeps its merit on the next day.
         const CivilDate entryDay = civilDateOf(e.instant);
-        const CivilDate sankranti = e.instant > days.at(entryDay).sunset ? nextDay(entryDay) : entryDay;
+        CivilDate sankranti = e.instant > days.at(entryDay).sunset ? nextDay(entryDay) : entryDay;
+        // The sankranti is the day of its own festival, the one counted 0 days from it.
+        for (const SankrantiRule& rule : rules)
+            if (rule.sign == e.index && rule.dayOffset == 0) sankranti = stateListDayFor(rule.name, sankranti);
         for (const SankrantiRule& rule : rules) {
             if (rule.sign != e.index) continue;
             found.push_back({daysAfter(sankranti, rule.dayOffset), std::string(rule.name), rule.kind});

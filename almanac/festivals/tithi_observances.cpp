@@ -1,6 +1,8 @@
 #include "almanac/astro/ephemeris.h"
 #include "almanac/festivals/day_offset.h"
 #include "almanac/festivals/observance_finders.h"
+#include "almanac/festivals/samvatsara.h"
+#include "almanac/festivals/state_list_days.h"
 
 namespace almanac {
 
@@ -15,9 +17,12 @@ std::vector<Observance> tithiObservances(const std::vector<TithiRule>& rules, co
         const MasaName masa = lunar.monthAt(span.start).name;
         for (const TithiRule& rule : rules) {
             if (rule.tithi != span.index || !rule.month.matches(masa)) continue;
-            const CivilDate day = observedDay({span.start, span.end}, rule.when, rule.tie, rule.lost, dayTimes);
+            const CivilDate day = stateListDayFor(
+                rule.name, observedDay({span.start, span.end}, rule.when, rule.vriddhi, rule.kshaya, dayTimes));
             if (rule.sunSign && siderealSign(Body::Sun, days.at(day).sunrise) != *rule.sunSign) continue;
-            found.push_back({daysAfter(day, rule.dayOffset), std::string(rule.name), rule.kind});
+            const std::string name =
+                rule.naming == Naming::WithYear ? withYearName(rule.name, day.year) : std::string(rule.name);
+            found.push_back({daysAfter(day, rule.dayOffset), name, rule.kind});
         }
     }
     return found;

@@ -35,29 +35,40 @@ inline constexpr MonthMatch kLeapMonth{MonthMatch::LeapMonth};
 // in a leap month.
 constexpr MonthMatch regular(int masa) { return {MonthMatch::RegularMonth, masa}; }
 
+// How the observance is named on its day.
+enum class Naming {
+    AsWritten,
+    WithYear,  // "శ్రీ <samvatsara> నామ సంవత్సర " before the name, for the year it opens
+};
+
+// A row of the observance tables. Each row says in which part of the day its
+// tithi must prevail, and what to do when it prevails there on two days
+// (vriddhi) or on none (kshaya); nothing is left to a default.
 struct TithiRule {
     std::string_view name;
     MonthMatch month;
     int tithi;  // 0..29
     Prevails when;
+    Tie vriddhi;
+    Lost kshaya;
     ObservanceKind kind;
-    Lost lost = Lost::DayItBegins;
-    Tie tie = Tie::Earlier;
     int dayOffset = 0;           // kept this many days after the tithi's day
     std::optional<int> sunSign;  // 0 Mesha .. 11 Meena, at that day's sunrise
+    Naming naming = Naming::AsWritten;
 
-    constexpr TithiRule(std::string_view name, MonthMatch month, int tithi, Prevails when, ObservanceKind kind,
-                        Lost lost = Lost::DayItBegins, Tie tie = Tie::Earlier, int dayOffset = 0,
-                        std::optional<int> sunSign = {})
+    constexpr TithiRule(std::string_view name, MonthMatch month, int tithi, Prevails when, Tie vriddhi, Lost kshaya,
+                        ObservanceKind kind, int dayOffset = 0, std::optional<int> sunSign = {},
+                        Naming naming = Naming::AsWritten)
         : name(name),
           month(month),
           tithi(tithi),
           when(when),
+          vriddhi(vriddhi),
+          kshaya(kshaya),
           kind(kind),
-          lost(lost),
-          tie(tie),
           dayOffset(dayOffset),
-          sunSign(sunSign) {}
+          sunSign(sunSign),
+          naming(naming) {}
 };
 
 // The recurring lunar observances of every month.

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/headless_app.h"
 #include "core/registry/LevelLoader.h"
 #include "core/registry/documents.h"
 #include "core/view/PanchangView.h"
-#include "platform/headless/headless_platform.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ BENCHMARK(parseEveryDocument)->Unit(benchmark::kMillisecond);
 struct App {
     explicit App(int year, int month, int day) {
         platform.setDate(year, month, day);
-        view = &platform.placeOnDisplay(std::make_unique<PanchangView>(platform));
+        view = &app::startApp(platform);
     }
-    platform::HeadlessPlatform platform;
+    app::HeadlessAppPlatform platform;
     PanchangView* view;
 };
 

@@ -52,6 +52,9 @@ struct SymbolArt {
     double height = 0;
     std::vector<LookArt> looks;      // look n is looks[n - 1]; at least one
     std::vector<ChildArt> children;  // bottom first
+    // What a screen reader calls the symbol, empty for one it passes over;
+    // "{text}" stands for the text its first text field shows.
+    std::string accessibleName;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/display/event_source.h"
 #include "platform/display/geometry.h"
+#include "platform/display/object_id.h"
 #include "platform/display/tap_event.h"
 
 namespace platform {
@@ -21,6 +22,8 @@ public:
     DisplayObject& operator=(const DisplayObject&) = delete;
 
     const std::string& name() const { return name_; }
+    // Unique within the run; a backend keys what it draws by it.
+    std::uint64_t id() const { return id_; }
     void setName(std::string name) { name_ = std::move(name); }
 
     // The container holding this object, or none.
@@ -75,6 +78,7 @@ private:
     friend class DisplayContainer;
     void announcePlaced();
 
+    std::uint64_t id_ = nextObjectId();
     std::string name_;
     DisplayContainer* parent_ = nullptr;
     double x_ = 0;

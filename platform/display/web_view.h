@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/geometry.h"
+#include "platform/display/object_id.h"
 
 namespace platform {
 
@@ -22,6 +23,9 @@ public:
     // Ignored once disposed.
     void attachTo(Surface& surface);
     Surface* surface() const { return surface_; }
+
+    // Unique within the run; a backend keys what it shows by it.
+    std::uint64_t id() const { return id_; }
 
     Rect viewport() const { return viewport_; }
     void setViewport(Rect viewport) { viewport_ = viewport; }
@@ -42,6 +46,7 @@ private:
     friend class Surface;
     void detach();
 
+    std::uint64_t id_ = nextObjectId();
     Surface* surface_ = nullptr;
     Rect viewport_;
     std::string content_;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "art/panchang_art.h"
-
 namespace platform {
 
 // Monitors deregister themselves when the app drops them; the registry is
@@ -29,8 +27,6 @@ private:
 };
 
 }  // namespace
-
-HeadlessPlatform::HeadlessPlatform() : HeadlessPlatform(art::panchangArt()) {}
 
 HeadlessPlatform::HeadlessPlatform(const ArtLibrary& art)
     : art_(art),
@@ -67,8 +63,8 @@ bool HeadlessPlatform::tap(const DisplayObject& object, Point local) {
 
 std::vector<WebViewState> HeadlessPlatform::liveWebViews() const {
     std::vector<WebViewState> states;
-    for (const WebView* webView : surface_->webViews())
-        states.push_back({webView->viewport(), webView->content()});
+    for (const WebViewItem& webView : displayList().webViews)
+        states.push_back({webView.viewport, std::string(webView.content)});
     return states;
 }
 
@@ -93,15 +89,28 @@ DisplayObject* resolve(DisplayObject* from, std::string_view path) {
 
 DisplayObject* HeadlessPlatform::find(std::string_view path) const { return resolve(surface_.get(), path); }
 
+namespace {
+
+const DisplayItem* drawnAt(const HeadlessPlatform& platform, const DisplayList& list, std::string_view path,
+                           DisplayItem::Kind kind) {
+    const DisplayObject* object = platform.find(path);
+    const DisplayItem* item = object ? list.find(object->id()) : nullptr;
+    return item && item->kind == kind ? item : nullptr;
+}
+
+}  // namespace
+
 int HeadlessPlatform::lookAt(std::string_view path) const {
-    const auto* symbol = dynamic_cast<const Symbol*>(find(path));
-    return symbol ? symbol->look() : 0;
+    const DisplayList list = displayList();
+    const DisplayItem* item = drawnAt(*this, list, path, DisplayItem::Kind::symbol);
+    return item ? item->look : 0;
 }
 
 std::optional<Colour> HeadlessPlatform::textColorAt(std::string_view path) const {
-    const auto* field = dynamic_cast<const TextField*>(find(path));
-    if (!field) return std::nullopt;
-    return field->textColor();
+    const DisplayList list = displayList();
+    const DisplayItem* item = drawnAt(*this, list, path, DisplayItem::Kind::text);
+    if (!item) return std::nullopt;
+    return item->style.colour;
 }
 
 std::vector<HeadlessReachabilityMonitor*> HeadlessPlatform::reachabilityMonitors() const {
@@ -111,7 +120,8 @@ std::vector<HeadlessReachabilityMonitor*> HeadlessPlatform::reachabilityMonitors
 void HeadlessPlatform::reportNetworkStatus(NetworkStatus status) {
     // A handler may drop a monitor; report only to those still held.
     for (HeadlessReachabilityMonitor* monitor : reachabilityMonitors())
-        if (std::ranges::find(monitors_->live, monitor) != monitors_->live.end()) monitor->report(status);
+        if (std::find(monitors_->live.begin(), monitors_->live.end(), monitor) != monitors_->live.end())
+            monitor->report(status);
 }
 
 }  // namespace platform

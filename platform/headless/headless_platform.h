@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/display_list.h"
 #include "platform/headless/headless_services.h"
 #include "platform/platform.h"
 
@@ -21,9 +22,7 @@ struct WebViewState {
 
 class HeadlessPlatform : public Platform {
 public:
-    // With the app's own art.
-    HeadlessPlatform();
-    // With other art; it must outlive the platform.
+    // The art must outlive the platform.
     explicit HeadlessPlatform(const ArtLibrary& art);
     ~HeadlessPlatform() override;
 
@@ -56,15 +55,16 @@ public:
     bool tap(const DisplayObject& object);
     bool tap(const DisplayObject& object, Point local);
 
-    // What is on screen.
+    // What is on screen, as a backend would be handed it now.
+    DisplayList displayList() const { return displayListOf(*surface_); }
     std::vector<WebViewState> liveWebViews() const;
     // The object at a path of instance names from the surface, such as
     // "dayHolder/Day_5/AP_mc"; a leading "*/" looks one level down through
     // any child (for the app's unnamed main view). None if nothing is there.
     DisplayObject* find(std::string_view path) const;
-    // The look of the symbol at `path`, or 0 when there is none.
+    // The look drawn for the symbol at `path`, or 0 when there is none.
     int lookAt(std::string_view path) const;
-    // The text colour of the text field at `path`, if there is one.
+    // The colour drawn for the text field at `path`, if there is one.
     std::optional<Colour> textColorAt(std::string_view path) const;
 
     // The services as the test sees them.

@@ -59,7 +59,17 @@ TEST(FestivalLists, NoFestivalFieldOutsideTheCoveredMonths) {
 
 // The grid's festival days are the state's public holidays: each comes out
 // of a festival or holiday rule, not of a lesser observance that happens to
-// fall on it.
+// fall on it; but for the marked days whose festival the state keeps on
+// another day, which keep only their line.
+struct MovedFestivalDay {
+    CivilDate day;
+    const char* why;
+};
+const MovedFestivalDay kMovedFestivalDays[] = {
+    {{2026, 3, 20}, "Ugadi is kept on the 19th, the day its padyami begins"},
+    {{2026, 10, 19}, "Saddula Bathukamma and Durgashtami are kept on the 18th, whose evening holds the ashtami"},
+};
+
 TEST(FestivalLists, EveryMarkedFestivalDayHasAFestivalOrHoliday) {
     for (CoveredMonth m : coveredMonths()) {
         const auto& marked =
@@ -69,7 +79,9 @@ TEST(FestivalLists, EveryMarkedFestivalDayHasAFestivalOrHoliday) {
             const bool holiday = std::any_of(observances.begin(), observances.end(), [&](const Observance& o) {
                 return o.date.day == day && (o.kind == ObservanceKind::Festival || o.kind == ObservanceKind::Holiday);
             });
-            EXPECT_TRUE(holiday) << festivalListName(m) << " day " << day;
+            const bool moved = std::any_of(std::begin(kMovedFestivalDays), std::end(kMovedFestivalDays),
+                                           [&](const MovedFestivalDay& d) { return d.day == CivilDate{m.year, m.month, day}; });
+            EXPECT_NE(holiday, moved) << festivalListName(m) << " day " << day;
         }
     }
 }

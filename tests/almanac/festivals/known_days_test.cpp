@@ -5,20 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "almanac/festivals/observance_calendar.h"
+#include "days_named.h"
 
 namespace {
 
 using namespace almanac;
-
-std::vector<CivilDate> daysNamed(const std::string& name, int year) {
-    std::vector<CivilDate> days;
-    for (CoveredMonth m : coveredMonths())
-        if (m.year == year)
-            for (const Observance& o : observanceCalendar().observancesIn(m))
-                if (o.name == name) days.push_back(o.date);
-    return days;
-}
 
 struct KnownDay {
     const char* name;
@@ -34,10 +25,12 @@ TEST_P(KnownDays, StandOnTheirDayAlone) {
 }
 
 const KnownDay kKnownDays[] = {
-    {"ఉగాది", {2025, 3, 30}, "the first sunrise past the new moon of 29 March 16:27 IST"},
-    {"ఉగాది", {2026, 3, 20}, "the bright padyami of 19 March holds no sunrise; the year begins at the next"},
-    {"మకర సంక్రాంతి", {2025, 1, 14}, "the sun enters sidereal Makara in the morning of the 14th"},
+    {"శ్రీ విశ్వావసు నామ సంవత్సర ఉగాది", {2025, 3, 30}, "the padyami, from 16:27 on 29 March, holds the sunrise of the 30th"},
+    {"శ్రీ పరాభవ నామ సంవత్సర ఉగాది", {2026, 3, 19}, "the padyami, 06:53 on 19 March to 04:52 on the 20th, holds no sunrise"},
+    {"చొల్లంగి అమావాస్య", {2025, 1, 29}, "the amavasya that ends Pushya holds the sunrise of the 29th"},
+    {"చొల్లంగి అమావాస్య", {2026, 1, 18}, "the amavasya that ends Pushya holds the sunrise of the 18th"},
     {"మకర సంక్రాంతి", {2026, 1, 14}, "the sun enters sidereal Makara in the afternoon of the 14th"},
+    {"మకర సంక్రాంతి", {2025, 1, 14}, "the sun enters sidereal Makara in the morning of the 14th"},
     {"భోగి", {2025, 1, 13}, "the day before Sankranti"},
     {"కనుమ", {2026, 1, 15}, "the day after Sankranti"},
     {"మహా శివరాత్రి", {2025, 2, 26}, "Magha's dark chaturdashi holds the night of the 26th"},
@@ -49,6 +42,9 @@ const KnownDay kKnownDays[] = {
     {"గుడ్ ఫ్రైడే", {2026, 4, 3}, "two days before Easter"},
     {"విజయదశమి", {2026, 10, 20}, "the dashami holds the afternoon of the 20th, not of the 21st"},
     {"శ్రీరామ నవమి", {2026, 3, 27}, "the navami holds the sunrise of the 27th"},
+    {"భద్రాచలం సీతారామ కల్యాణం", {2026, 3, 26}, "the navami, from 11:49 on the 26th, holds that midday, not the 27th's"},
+    {"వినాయక చవితి", {2026, 9, 14}, "the chaturthi, 07:07 on the 14th to 07:44 on the 15th, holds the 14th's midday"},
+    {"సద్దుల బతుకమ్మ (బతుకమ్మ ముగింపు)", {2026, 10, 18}, "the ashtami, from 08:28 on the 18th, holds that evening"},
     {"ముక్కోటి ఏకాదశి", {2026, 12, 20}, "the bright ekadashi of Margashira, the sun in Dhanu"},
 };
 

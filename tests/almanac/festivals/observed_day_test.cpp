@@ -47,21 +47,35 @@ constexpr auto Next = Lost::NextDay;
 using enum Prevails;
 
 // Hours: the 1st runs 0..24, its sunrise at 6, the 2nd's sunrise at 30.
+// Daytime fifths: morning 6..8.4, midday 10.8..13.2, afternoon 13.2..15.6,
+// evening 15.6..18; pradosha 18..20.4; midnight 23.6..24.4.
 const DayCase kDayCases[] = {
-    {"holds the 2nd's sunrise", 10, 32, AtSunrise, E, Begins, {2025, 1, 2}},
-    {"holds the 1st's sunrise only", 5, 29, AtSunrise, E, Begins, {2025, 1, 1}},
-    {"holds two sunrises: the first", 5, 31, AtSunrise, E, Begins, {2025, 1, 1}},
-    {"holds two sunrises: the second", 5, 31, AtSunrise, L, Begins, {2025, 1, 2}},
-    {"holds no sunrise: the day it runs from", 7, 29, AtSunrise, E, Begins, {2025, 1, 1}},
-    {"holds no sunrise: the next day", 7, 29, AtSunrise, E, Next, {2025, 1, 2}},
-    {"begins before dawn and holds no sunrise: the day before", 1, 5.5, AtSunrise, E, Begins, {2024, 12, 31}},
-    {"holds the 1st's sunset", 12, 34, AtSunset, E, Begins, {2025, 1, 1}},
-    {"more of the 1st's pradosha than of the 2nd's", 19, 43, AtPradosha, E, Begins, {2025, 1, 1}},
-    {"more of the 2nd's pradosha than of the 1st's", 19.5, 43.5, AtPradosha, E, Begins, {2025, 1, 2}},
-    {"the whole of both pradoshas: the later", 18, 45, AtPradosha, L, Begins, {2025, 1, 2}},
-    {"the 1st's midnight", 20, 40, AtMidnight, E, Begins, {2025, 1, 1}},
-    {"the 2nd's midday, not the 1st's", 13.5, 37, AtMidday, E, Begins, {2025, 1, 2}},
-    {"the 1st's afternoon", 12, 30, InAfternoon, E, Begins, {2025, 1, 1}},
+    {"sunrise: holds the 2nd's", 10, 32, AtSunrise, E, Begins, {2025, 1, 2}},
+    {"sunrise: holds the 1st's only", 5, 29, AtSunrise, E, Begins, {2025, 1, 1}},
+    {"sunrise vriddhi: the first", 5, 31, AtSunrise, E, Begins, {2025, 1, 1}},
+    {"sunrise vriddhi: the second", 5, 31, AtSunrise, L, Begins, {2025, 1, 2}},
+    {"sunrise kshaya: the day it begins", 7, 29, AtSunrise, E, Begins, {2025, 1, 1}},
+    {"sunrise kshaya: the next day", 7, 29, AtSunrise, E, Next, {2025, 1, 2}},
+    {"sunrise kshaya, begun before dawn: the day before", 1, 5.5, AtSunrise, E, Begins, {2024, 12, 31}},
+    {"morning: more of the 2nd's than of the 1st's", 7.5, 32, InMorning, E, Begins, {2025, 1, 2}},
+    {"morning: more of the 1st's than of the 2nd's", 6.5, 30.5, InMorning, E, Begins, {2025, 1, 1}},
+    {"morning vriddhi: the first", 5, 33, InMorning, E, Begins, {2025, 1, 1}},
+    {"morning kshaya: the day it begins", 9, 29, InMorning, E, Begins, {2025, 1, 1}},
+    {"midday: the 2nd's, not the 1st's", 13.5, 37, AtMidday, E, Begins, {2025, 1, 2}},
+    {"midday: the 1st's, begun before it", 10, 34, AtMidday, E, Begins, {2025, 1, 1}},
+    {"midday kshaya: the day it begins", 14, 34.5, AtMidday, E, Begins, {2025, 1, 1}},
+    {"afternoon: the 1st's", 12, 30, InAfternoon, E, Begins, {2025, 1, 1}},
+    {"afternoon: more of the 2nd's", 14.5, 39, InAfternoon, E, Begins, {2025, 1, 2}},
+    {"evening: the 1st's, though it holds the 2nd's sunrise", 15, 31, InEvening, E, Begins, {2025, 1, 1}},
+    {"evening: more of the 2nd's, though both sunsets", 16.5, 42.1, InEvening, E, Begins, {2025, 1, 2}},
+    {"evening vriddhi: the second", 15, 43, InEvening, L, Begins, {2025, 1, 2}},
+    {"evening kshaya: the day it begins", 18.5, 38, InEvening, E, Begins, {2025, 1, 1}},
+    {"sunset: holds the 1st's", 12, 34, AtSunset, E, Begins, {2025, 1, 1}},
+    {"pradosha: more of the 1st's than of the 2nd's", 19, 43, AtPradosha, E, Begins, {2025, 1, 1}},
+    {"pradosha: more of the 2nd's than of the 1st's", 19.5, 43.5, AtPradosha, E, Begins, {2025, 1, 2}},
+    {"pradosha vriddhi: the second", 18, 45, AtPradosha, L, Begins, {2025, 1, 2}},
+    {"midnight: the 1st's", 20, 40, AtMidnight, E, Begins, {2025, 1, 1}},
+    {"midnight kshaya: the day from whose sunrise it runs", 24.5, 47, AtMidnight, E, Begins, {2025, 1, 1}},
     {"moonrise of the 3rd is missing, the 4th's counts", 60, 93, AtMoonrise, E, Begins, {2025, 1, 4}},
     {"moonrise of the 2nd", 43, 64, AtMoonrise, E, Begins, {2025, 1, 2}},
 };
@@ -72,9 +86,13 @@ TEST(DayParts, CoverTheClassicalShares) {
     const DayTimes& d = madeUpDay({2025, 1, 10});
     const auto part = [&](Prevails p) { return *partOfDay(p, d); };
     // Twelve hours of day and of night: each fifth is 2 h 24 min, a muhurta of the night 48 min.
+    EXPECT_NEAR((part(InMorning).start - d.sunrise) / kHour, 0, 1e-6);
+    EXPECT_NEAR((part(InMorning).end - d.sunrise) / kHour, 2.4, 1e-6);
     EXPECT_NEAR((part(AtMidday).start - d.sunrise) / kHour, 4.8, 1e-6);
     EXPECT_NEAR((part(AtMidday).end - d.sunrise) / kHour, 7.2, 1e-6);
     EXPECT_NEAR((part(InAfternoon).end - d.sunrise) / kHour, 9.6, 1e-6);
+    EXPECT_NEAR((part(InEvening).start - d.sunrise) / kHour, 9.6, 1e-6);
+    EXPECT_NEAR((part(InEvening).end - d.sunset) / kHour, 0, 1e-6);
     EXPECT_NEAR((part(AtPradosha).end - d.sunset) / kHour, 2.4, 1e-6);
     EXPECT_NEAR((part(AtMidnight).start - d.sunset) / kHour, 5.6, 1e-6);
     EXPECT_NEAR((part(AtMidnight).end - d.sunset) / kHour, 6.4, 1e-6);

@@ -13,7 +13,7 @@ StartedApp::StartedApp(int year, int month, int day, double draw)
     : view([&]() -> PanchangView& {
           platform.setDate(year, month, day);
           platform.setRandomDraw(draw);
-          return platform.placeOnDisplay(std::make_unique<PanchangView>(platform));
+          return app::startApp(platform);
       }()) {}
 
 Symbol* StartedApp::cell(int day) const {
@@ -108,7 +108,7 @@ Symbol* StartedApp::forecastScreen() const {
     return screens.empty() ? nullptr : screens.back();
 }
 
-Surface& StartedApp::surface() const { return const_cast<HeadlessPlatform&>(platform).surface(); }
+Surface& StartedApp::surface() const { return const_cast<app::HeadlessAppPlatform&>(platform).surface(); }
 
 namespace {
 

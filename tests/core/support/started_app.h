@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/view/PanchangView.h"
-#include "platform/headless/headless_platform.h"
+#include "app/headless/headless_app.h"
 #include "tests/core/support/expected_pages.h"
 
 // The rectangles the day panel's web views are laid in.
@@ -22,7 +22,7 @@ public:
     StartedApp(const StartedApp&) = delete;
     StartedApp& operator=(const StartedApp&) = delete;
 
-    platform::HeadlessPlatform platform;
+    app::HeadlessAppPlatform platform;
     PanchangView& view;
 
     // The grid.

@@ -86,7 +86,7 @@ TEST(StartUp, ArrowsTakeTapsOnlyWhenEnabled) {
 }
 
 TEST(StartUp, FieldsBeforeStartHoldTheirInitialValues) {
-    platform::HeadlessPlatform platform;
+    app::HeadlessAppPlatform platform;
     PanchangView view(platform);
     EXPECT_EQ(view.daysMonth, 0);
     EXPECT_EQ(view.daysNumber, 0);
@@ -144,10 +144,10 @@ TEST(StartUp, TeluguMonthNamesKeepTheirCodePoints) {
 }
 
 TEST(StartUp, StretchesTheSurfaceAndStartsTheServicesOnce) {
-    platform::HeadlessPlatform platform;
+    app::HeadlessAppPlatform platform;
     platform.setScreenSize(1080, 2400);
     platform.setDate(2025, 6, 20);
-    auto& view = platform.placeOnDisplay(std::make_unique<PanchangView>(platform));
+    auto& view = app::startApp(platform);
     EXPECT_TRUE(platform.surface().isStretched());
     EXPECT_DOUBLE_EQ(platform.surface().scaleX(), 1080 / platform::Surface::designWidth);
     EXPECT_DOUBLE_EQ(platform.surface().scaleY(), 2400 / platform::Surface::designHeight);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "art/panchang_art.h"
-#include "platform/headless/headless_platform.h"
+#include "app/headless/headless_app.h"
 
 namespace app_art {
 
@@ -15,7 +15,7 @@ inline constexpr double gridY = 190;
 inline constexpr double dayPanelTop = 487;
 
 struct Display {
-    platform::HeadlessPlatform platform;
+    app::HeadlessAppPlatform platform;
     platform::Symbol* mainView = nullptr;
     platform::DisplayContainer* dayHolder = nullptr;
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/headless/headless_platform.h"
+#include "app/headless/headless_app.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
         cell->childAs<Symbol>("AP_mc")->setLook(2);
         dayHolder->addChild(std::move(cell));
     }
-    HeadlessPlatform platform;
+    app::HeadlessAppPlatform platform;
     Symbol* mainView = nullptr;
     DisplayContainer* dayHolder = nullptr;
 };
@@ -107,7 +107,7 @@ TEST_F(HeadlessDisplay, TapsOnAnObjectGoToWhateverLiesOnTopThere) {
 }
 
 TEST(HeadlessPlatformDevice, SetsTheDateAndTheDraw) {
-    HeadlessPlatform platform;
+    app::HeadlessAppPlatform platform;
     platform.setDate(2026, 11, 31);
     const LocalDateTime now = platform.clock().now();
     EXPECT_EQ(now.fullYear, 2026);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
+#include "app/headless/headless_app.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct StatusLog {
 };
 
 TEST(HeadlessReachability, ReportsReachOnlyStartedMonitorsTheAppStillHolds) {
-    HeadlessPlatform platform;
+    app::HeadlessAppPlatform platform;
     StatusLog log;
     auto monitor = platform.createReachabilityMonitor("http://127.0.0.1:9/");
     monitor->statusReports().subscribe(NetworkStatusHandler(&log, &StatusLog::onNetworkStatus));
@@ -55,14 +55,14 @@ TEST(HeadlessReachability, ReportsReachOnlyStartedMonitorsTheAppStillHolds) {
 TEST(HeadlessReachability, AMonitorMayOutliveItsPlatform) {
     std::unique_ptr<ReachabilityMonitor> monitor;
     {
-        HeadlessPlatform platform;
+        app::HeadlessAppPlatform platform;
         monitor = platform.createReachabilityMonitor("http://127.0.0.1:9/");
     }
     monitor.reset();
 }
 
 TEST(HeadlessStores, OpeningANameAgainGivesTheSameStore) {
-    HeadlessPlatform platform;
+    app::HeadlessAppPlatform platform;
     LocalStore& first = platform.openLocalStore("Kelmor");
     first.set("k", "v");
     LocalStore& again = platform.openLocalStore("Kelmor");
@@ -84,7 +84,7 @@ struct AppLog {
 };
 
 TEST(HeadlessLifecycle, DeliversActivationKeysAndRecordsExits) {
-    HeadlessPlatform platform;
+    app::HeadlessAppPlatform platform;
     AppLog log;
     AppLifecycle& app = platform.lifecycle();
     app.activated().subscribe(AppHandler(&log, &AppLog::onActivate));
