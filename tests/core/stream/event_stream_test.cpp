@@ -3,7 +3,8 @@
 // the app must show. The model keeps its own month, day and screen; the app
 // is read only through the headless platform's display list and services.
 //
-// PANCHANG_STREAM_SEED and PANCHANG_STREAM_EVENTS replay or lengthen a run.
+// PANCHANG_STREAM_SEED and PANCHANG_STREAM_EVENTS replay or lengthen a run:
+// shard n uses the seed plus n and its share of the events.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -357,13 +358,22 @@ private:
     int runs_ = 0;
 };
 
-TEST(EventStream, AMillionRandomEventsKeepEveryRule) {
-    const std::uint64_t seed = fromEnvironment("PANCHANG_STREAM_SEED", 20250315);
-    const std::uint64_t events = fromEnvironment("PANCHANG_STREAM_EVENTS", 1'000'000);
+// A million events in sixteen streams of their own seeds, so that ctest runs
+// them side by side; the sanitized build is about thirty times slower.
+constexpr int kShards = 16;
+
+class EventStream : public ::testing::TestWithParam<int> {};
+
+TEST_P(EventStream, RandomEventsKeepEveryRule) {
+    const std::uint64_t seed = fromEnvironment("PANCHANG_STREAM_SEED", 20250315) + static_cast<std::uint64_t>(GetParam());
+    const std::uint64_t events = fromEnvironment("PANCHANG_STREAM_EVENTS", 1'000'000) / kShards;
     Stream stream(seed);
     const std::string problem = stream.run(events);
-    EXPECT_EQ(problem, "") << "seed " << seed << " (replay with PANCHANG_STREAM_SEED=" << seed << ")";
+    EXPECT_EQ(problem, "") << "seed " << seed << " (shard 0 of a run with PANCHANG_STREAM_SEED=" << seed
+                           << " replays it)";
     EXPECT_GT(stream.runs(), 1) << "no exit key ended a run";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, EventStream, ::testing::Range(0, kShards));
 
 }  // namespace
