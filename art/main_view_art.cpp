@@ -4,6 +4,7 @@
 // beside the Shubha strip of the day panel.
 #include "art/art_parts.h"
 #include "art/panchang_art.h"
+#include "core/rules/covered_range.h"
 #include "platform/display/surface.h"
 
 namespace art {
@@ -56,22 +57,21 @@ SymbolArt yearTitle() {
     return title;
 }
 
-// A maroon ribbon naming the month and year. Look 1 December 2024, then
-// January 2025 .. December 2026.
+// A maroon ribbon naming the month and year. Look n shows the n-th month
+// of the covered range.
 SymbolArt monthTitle() {
     constexpr double width = 300, height = 44;
     SymbolArt title{monthTitleSymbol, width, height, {}, {}};
     const BoxArt ribbon{.box = {0, 0, width, height}, .fill = maroonLight, .fillBottom = maroon,
                         .cornerRadius = height / 2, .stroke = gold, .strokeWidth = 2};
-    auto add = [&](int month, int year) {
+    for (int n = 0; n < covered_range::monthCount; ++n) {
+        const std::chrono::year_month shown = covered_range::firstMonth + std::chrono::months(n);
+        const std::string name = monthNames[civil_calendar::monthIndex(shown.month())];
         title.looks.push_back(tappable(width, height, {ribbon},
                                        {centredLine({0, 0, width, height},
-                                                    std::string(monthNames[month]) + "  " + std::to_string(year),
+                                                    name + "  " + std::to_string(static_cast<int>(shown.year())),
                                                     cream, 24)}));
-    };
-    add(11, 2024);
-    for (int year : {2025, 2026})
-        for (int month = 0; month < 12; ++month) add(month, year);
+    }
     return title;
 }
 

@@ -1,6 +1,6 @@
 #include "core/AMPU.h"
 
-const std::array<std::array<MoonDays, 12>, 3> AMPU::ampuArray = {{
+const std::array<std::array<MoonDays, 12>, covered_range::yearCount> AMPU::ampuArray = {{
     {{{21, 6, {}, {}}, {20, 5, {}, {}}, {21, 7, {}, {}}, {20, 6, {}, {}},
       {19, 5, {}, {}}, {18, 4, {}, {}}, {17, 3, {}, {}}, {16, 1, {}, 31},
       {14, 29, {}, {}}, {14, 28, {}, {}}, {13, 27, {}, {}}, {1, 15, 30, {}}}},
@@ -12,7 +12,7 @@ const std::array<std::array<MoonDays, 12>, 3> AMPU::ampuArray = {{
       {11, 26, {}, {}}, {10, 26, {}, {}}, {9, 24, {}, {}}, {8, 24, {}, {}}}},
 }};
 
-const std::array<std::array<std::vector<int>, 12>, 3> AMPU::festArray = {{
+const std::array<std::array<std::vector<int>, 12>, covered_range::yearCount> AMPU::festArray = {{
     {{{1, 14, 26}, {}, {1, 18}, {2, 10, 15}, {1, 3}, {}, {10}, {9, 15, 18, 31},
       {5, 10}, {2, 14, 15}, {4}, {25}}},
     {{{1, 13, 14, 26}, {26}, {14, 30, 31}, {1, 5, 6, 14, 18}, {1}, {2, 7}, {6, 21},

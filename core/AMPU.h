@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/rules/covered_range.h"
+
 struct MoonDays {
     int AM;                  // new-moon day
     int PU;                  // full-moon day
@@ -15,6 +17,6 @@ struct MoonDays {
 
 class AMPU {
 public:
-    static const std::array<std::array<MoonDays, 12>, 3> ampuArray;
-    static const std::array<std::array<std::vector<int>, 12>, 3> festArray;
+    static const std::array<std::array<MoonDays, 12>, covered_range::yearCount> ampuArray;
+    static const std::array<std::array<std::vector<int>, 12>, covered_range::yearCount> festArray;
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "almanac/astro/ephemeris.h"
+#include "almanac/documents/covered_months.h"
 
 namespace almanac::daily {
 namespace {
@@ -19,15 +20,19 @@ DaySky skyOf(CivilDate date) {
     return sky;
 }
 
+CivilDate firstOfMonth(CivilDate d) { return {d.year, d.month, 1}; }
+CivilDate lastOfMonth(CivilDate d) { return {d.year, d.month, daysInMonth(d.year, d.month)}; }
+
 }  // namespace
 
 DailySky::DailySky(CivilDate first, CivilDate last)
-    : first_(first),
-      lunar_(first, nextDay(last)),
+    : first_(firstOfMonth(first)),
+      last_(lastOfMonth(last)),
+      lunar_(first_, nextDay(last_)),
       karanas_(ElementTimeline::karanasOf(lunar_.tithis())),
-      nakshatras_(Element::Nakshatra, localMidnightUt(first), localMidnightUt(last) + 1.0 + kDayMargin),
-      yogas_(Element::Yoga, localMidnightUt(first), localMidnightUt(last) + 1.0 + kDayMargin) {
-    for (CivilDate d = first; d <= last; d = nextDay(d)) days_.push_back(skyOf(d));
+      nakshatras_(Element::Nakshatra, localMidnightUt(first_), localMidnightUt(last_) + 1.0 + kDayMargin),
+      yogas_(Element::Yoga, localMidnightUt(first_), localMidnightUt(last_) + 1.0 + kDayMargin) {
+    for (CivilDate d = first_; d <= last_; d = nextDay(d)) days_.push_back(skyOf(d));
 }
 
 const DaySky& DailySky::day(CivilDate date) const {
@@ -39,7 +44,11 @@ const DaySky& DailySky::day(CivilDate date) const {
 const LunarMonth& DailySky::lunarMonthOf(CivilDate date) const { return lunar_.monthOf(date); }
 
 const DailySky& coveredSky() {
-    static const DailySky sky({2024, 12, 1}, {2026, 12, 31});
+    static const DailySky sky = [] {
+        const CoveredMonth& first = coveredMonths().front();
+        const CoveredMonth& last = coveredMonths().back();
+        return DailySky({first.year, first.month, 1}, {last.year, last.month, 1});
+    }();
     return sky;
 }
 

@@ -24,9 +24,11 @@ struct DaySky {
 
 class DailySky {
 public:
+    // Holds the whole months of first..last: a record reads the other days
+    // of its month too.
     DailySky(CivilDate first, CivilDate last);
 
-    // Throws std::out_of_range for a day outside first..last.
+    // Throws std::out_of_range for a day outside those months.
     const DaySky& day(CivilDate date) const;
     const LunarMonth& lunarMonthOf(CivilDate date) const;
 
@@ -37,6 +39,7 @@ public:
 
 private:
     CivilDate first_;
+    CivilDate last_;
     std::vector<DaySky> days_;
     LunarCalendar lunar_;
     ElementTimeline karanas_;
@@ -44,8 +47,7 @@ private:
     ElementTimeline yogas_;
 };
 
-// The sky of the whole covered range, 1 December 2024 .. 31 December 2026,
-// computed on first use.
+// The sky of the covered months, computed on first use.
 const DailySky& coveredSky();
 
 }  // namespace almanac::daily

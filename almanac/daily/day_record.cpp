@@ -6,6 +6,7 @@
 #include "almanac/daily/clock_text.h"
 #include "almanac/daily/day_periods.h"
 #include "almanac/daily/end_time_lists.h"
+#include "almanac/daily/held_runs.h"
 #include "almanac/daily/month_conventions.h"
 #include "almanac/daily/nakshatra_periods.h"
 #include "almanac/daily/shubha_text.h"
@@ -53,6 +54,19 @@ std::vector<MinuteSpan> daytimeWindows(const std::vector<MinuteSpan>& periods, d
     for (const MinuteSpan& p : periods)
         if (p.start >= sunrise && p.end <= sunset) inDaytime.push_back(p);
     return inDaytime;
+}
+
+// Minutes after its own midnight of the latest sunrise among the days that
+// hold one window with `date`: held from there, the window never begins before
+// the brahma muhurta of any of those days.
+double latestSunriseOfRun(const DailySky& sky, CivilDate date) {
+    const DayRun run = heldRunOf(date);
+    double latest = 0.0;
+    for (int d = run.firstDay; d <= run.lastDay; ++d) {
+        const DaySky& day = sky.day({date.year, date.month, d});
+        latest = std::max(latest, DayClock(day).minutes(day.sunrise));
+    }
+    return latest;
 }
 
 }  // namespace
@@ -113,7 +127,7 @@ DayRecord dayRecord(const DailySky& sky, CivilDate date) {
     r.abhijith = abhijit ? clockRange(*abhijit) : kNotToday;
     // The row holds one range: on the rare day on which two begin, the first.
     r.amruthkalam = ghatiPeriodText({amrita.begin(), amrita.begin() + std::min<std::size_t>(amrita.size(), 1)});
-    r.anandadiyoga = clockRange(fixedAnandadiyoga(month).value_or(brahmaMuhurta(sunrise)));
+    r.anandadiyoga = clockRange(fixedAnandadiyoga(month).value_or(brahmaMuhurta(latestSunriseOfRun(sky, date))));
     if (set == NotationSet::Y2025) {
         std::vector<MinuteSpan> good = daytimeWindows(amrita, sunrise, sunset);
         if (abhijit) good.push_back(*abhijit);

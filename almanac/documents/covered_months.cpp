@@ -1,13 +1,14 @@
 #include "almanac/documents/covered_months.h"
 
+#include "core/rules/covered_range.h"
 
 namespace almanac {
 
 const std::vector<CoveredMonth>& coveredMonths() {
     static const std::vector<CoveredMonth> months = [] {
-        std::vector<CoveredMonth> all{{2024, 12}};
-        for (int year : {2025, 2026})
-            for (int month = 1; month <= 12; ++month) all.push_back({year, month});
+        std::vector<CoveredMonth> all;
+        for (auto m = covered_range::firstMonth; m <= covered_range::lastMonth; m += std::chrono::months(1))
+            all.push_back({static_cast<int>(m.year()), static_cast<int>(static_cast<unsigned>(m.month()))});
         return all;
     }();
     return months;

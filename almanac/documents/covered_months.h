@@ -1,5 +1,5 @@
 #pragma once
-// The 25 months the app covers, December 2024 to December 2026, and the names
+// The covered months in the engine's numbering (months from 1), and the names
 // of their documents.
 #include <string>
 #include <vector>

@@ -1,11 +1,12 @@
 #include "almanac/festivals/observance_finders.h"
 #include "core/AMPU.h"
+#include "core/rules/covered_range.h"
 
 namespace almanac {
 
 std::vector<Observance> moonDayObservances(CoveredMonth month) {
-    const MoonDays& marks =
-        AMPU::ampuArray.at(static_cast<std::size_t>(month.year - 2024)).at(static_cast<std::size_t>(month.month - 1));
+    const MoonDays& marks = AMPU::ampuArray.at(static_cast<std::size_t>(covered_range::yearIndex(month.year)))
+                                .at(static_cast<std::size_t>(month.month - 1));
     std::vector<Observance> found;
     auto add = [&](std::optional<int> day, const char* name) {
         if (day) found.push_back({{month.year, month.month, *day}, name, ObservanceKind::MoonDay});

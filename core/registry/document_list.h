@@ -2,6 +2,7 @@
 // Every document the app ships, in the registry's order: its package, its
 // class and the registry key it is held under (the class name with a
 // lower-case initial). X(package, documentClass, key) is applied to each.
+// Written by almanac_generate from the covered months; do not edit.
 #define PANCHANG_DOCUMENTS(X) \
     X(Months, December_2024, december_2024) \
     X(Months, January_2025, january_2025) \

@@ -1,5 +1,7 @@
 #include "core/rules/calendar_titles.h"
 
+#include "core/rules/covered_range.h"
+
 namespace calendar_titles {
 
 namespace {
@@ -7,10 +9,10 @@ constexpr double january = 0, march = 2, july = 6;
 }
 
 std::optional<int> monthTitleLook(double year, double month) {
-    if (year == 2024) return 1;
-    if (year == 2025) return static_cast<int>(month) + 2;
-    if (year == 2026) return static_cast<int>(month) + 14;
-    return std::nullopt;
+    if (!covered_range::hasYearIndex(year)) return std::nullopt;
+    // The first year shows only its last month, so every month of it shows look 1.
+    if (year == covered_range::firstYear) return 1;
+    return covered_range::monthsFromFirst(year, month) + 1;
 }
 
 std::optional<int> yearTitleLook(double year, double month, double dayIndex) {

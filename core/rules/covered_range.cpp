@@ -2,13 +2,10 @@
 
 namespace covered_range {
 
-namespace {
-int monthNumber(const Day& d) { return d.year * 12 + d.month; }
-}  // namespace
-
 Day nearestCoveredDay(Day day) {
-    if (monthNumber(day) < monthNumber(firstDay)) return firstDay;
-    if (monthNumber(day) > monthNumber(lastDay)) return lastDay;
+    const int months = monthsFromFirst(day.year, day.month);
+    if (months < 0) return firstDay;
+    if (months >= monthCount) return lastDay;
     return day;
 }
 

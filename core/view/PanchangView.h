@@ -139,6 +139,8 @@ private:
     void selectTab(std::string_view tab);
     void closeFestivalsScreen();
     void closeRasiphalamScreen();
+    // The Rashiphalam tab chosen and no screen open: the interstitial's turn.
+    bool inInterstitialWait() const;
     std::unique_ptr<platform::WebView> createWebView(platform::Rect viewport);
 
     // Services.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/AMPU.h"
+#include "core/rules/covered_range.h"
 #include "core/view/PanchangView.h"
 
 using namespace platform;
@@ -121,8 +122,8 @@ std::unique_ptr<Symbol> PanchangView::makeDayCell(double dayOfMonth) {
 }
 
 void PanchangView::markDay(Symbol& cell, double dayOfMonth) {
-    // The marker tables hold rows for 2024 to 2026 only.
-    if (year > 2023 && year < 2027) {
+    // The marker tables hold rows for the years of the range only.
+    if (covered_range::hasYearIndex(year)) {
         const MoonDays& moon =
             AMPU::ampuArray.at(static_cast<std::size_t>(yearNum)).at(static_cast<std::size_t>(month));
         if (Symbol* marker = cell.childAs<Symbol>("AP_mc")) {
@@ -139,7 +140,7 @@ void PanchangView::markDay(Symbol& cell, double dayOfMonth) {
 }
 
 bool PanchangView::isFestivalDay(double dayOfMonth) const {
-    if (!(yearNum >= 0 && yearNum <= 2)) return false;
+    if (!(yearNum >= 0 && yearNum < covered_range::yearCount)) return false;
     const std::vector<int>& days =
         AMPU::festArray.at(static_cast<std::size_t>(yearNum)).at(static_cast<std::size_t>(month));
     return std::find(days.begin(), days.end(), dayOfMonth) != days.end();

@@ -1,5 +1,6 @@
-// The month arrows: one month back or forward inside December 2024 to
-// December 2026, each arrow disabled at its own edge of the range.
+// The month arrows: one month back or forward inside the covered range,
+// each arrow disabled at its own edge of the range.
+#include "core/rules/covered_range.h"
 #include "core/view/PanchangView.h"
 
 using namespace platform;
@@ -10,25 +11,25 @@ const PanchangView::MonthArrow PanchangView::nextArrow{"nextMonth", &PanchangVie
 void PanchangView::BackwardMonth(const TapEvent&) {
     // Without the day panel (the wait for the interstitial) the new month
     // could not show its day, so the step is not taken.
-    if (!(year > 2023) || !dayPanelExists()) return;
+    if (!(year >= covered_range::firstYear) || !dayPanelExists()) return;
     if (month == 0) {
         --year;
-        if (year >= 2024 && year <= 2026) --yearNum;
+        if (covered_range::hasYearIndex(year)) --yearNum;
         month = 12;
     }
     --month;
-    showSteppedMonth(previousArrow, year == 2024 && month == 11, nextArrow);
+    showSteppedMonth(previousArrow, covered_range::isFirstMonth(year, month), nextArrow);
 }
 
 void PanchangView::ForwardMonth(const TapEvent&) {
-    if (!(year < 2027) || !dayPanelExists()) return;
+    if (!(year <= covered_range::lastYear) || !dayPanelExists()) return;
     ++month;
     if (month == 12) {
         ++year;
-        if (year >= 2024 && year <= 2026) ++yearNum;
+        if (covered_range::hasYearIndex(year)) ++yearNum;
         month = 0;
     }
-    showSteppedMonth(nextArrow, year == 2026 && month == 11, previousArrow);
+    showSteppedMonth(nextArrow, covered_range::isLastMonth(year, month), previousArrow);
 }
 
 void PanchangView::showSteppedMonth(const MonthArrow& tapped, bool reachedEdge, const MonthArrow& other) {

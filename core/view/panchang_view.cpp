@@ -36,8 +36,8 @@ void PanchangView::innit(const PlacedEvent&) {
 
     SetupCalendarView();
 
-    setArrowEnabled(previousArrow, !(year == 2024 && month == 11));
-    setArrowEnabled(nextArrow, !(year == 2026 && month == 11));
+    setArrowEnabled(previousArrow, !covered_range::isFirstMonth(year, month));
+    setArrowEnabled(nextArrow, !covered_range::isLastMonth(year, month));
     surface.taps().subscribe(TapHandler(this, &PanchangView::stageClickFun));
     setUpAdvertising();
     AppLifecycle& app = platform_.lifecycle();
@@ -55,7 +55,7 @@ void PanchangView::SetupCalendarView() {
     currentDate = shown.dayOfMonth;
     month = shown.month;
     year = shown.year;
-    if (year >= 2024 && year <= 2026) yearNum = year - 2024;
+    if (covered_range::hasYearIndex(year)) yearNum = covered_range::yearIndex(year);
 
     addDayPanelViews();
     firstDayOfMonth = DeviceClock::weekday(shown.year, shown.month, 1);

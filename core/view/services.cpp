@@ -22,6 +22,9 @@ void PanchangView::onNetworkStatus(const NetworkStatusEvent&) {}
 
 void PanchangView::onAdEvent(const AdEvent& event) {
     if (event.kind != AdEventKind::interstitialDismissed) return;
+    // A platform may let a tab tap through while the interstitial is up; the
+    // screen that tap opened stays, and only the wait opens the forecast.
+    if (!inInterstitialWait()) return;
     if (!isOnDisplay() || !isAppActive) showRasiView();
 }
 

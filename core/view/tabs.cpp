@@ -76,9 +76,12 @@ void PanchangView::rasiphalamTab() {
     showRasiView();
 }
 
+bool PanchangView::inInterstitialWait() const {
+    const Symbol* tab = placed("Rasipal_Mc");
+    return swvDispose && !ChapterList && !jothisya && tab && tab->look() == selected;
+}
+
 void PanchangView::showRasiView() {
-    // Opened by the tab or by a late dismissal: never two screens at once.
-    closeRasiphalamScreen();
     rasiwebView = platform_.createWebView();
     rasiwebView->attachTo(platform_.surface());
     auto background = platform_.art().create("Jothisyam");

@@ -1,6 +1,7 @@
 #pragma once
 // The almanac's name lists in cycle order, in the written forms of each
-// notation set, as the daily tables must use them.
+// notation set, as the daily tables must use them. Written out apart from
+// the engine's vocabulary, so that a wrong name in either shows against the other.
 #include <array>
 #include <optional>
 #include <string>

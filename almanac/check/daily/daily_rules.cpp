@@ -52,6 +52,7 @@ const std::vector<DailyRule>& dailyRules() {
             {"Sunset range", checkSunsetRange},
             {"Abhijith", checkAbhijith},
             {"Anandadiyoga", checkAnandadiyoga},
+            {"Anandadiyoga runs", checkAnandadiyogaRuns},
             {"Varjyam", checkVarjyam},
             {"Amruthkalam", checkAmruthkalam},
             {"Moonrise days", checkMoonriseDays},

@@ -196,6 +196,35 @@ void checkAnandadiyoga(const DailySequence& s, FindingSink& out) {
     }
 }
 
+void checkAnandadiyogaRuns(const DailySequence& s, FindingSink& out) {
+    constexpr int kShortestRun = 3;
+    constexpr int kLongestRun = 15;
+    const auto sameWindow = [](const Day& a, const Day& b) {
+        const auto &x = *a.read.anandadiyoga, &y = *b.read.anandadiyoga;
+        return a.table == b.table && x.start == y.start && x.end == y.end;
+    };
+    // A window that breaks its notation is its own rule's finding; the runs
+    // are those of the windows that read.
+    std::vector<const Day*> read;
+    for (const auto& day : s.days)
+        if (day.read.anandadiyoga) read.push_back(&day);
+    for (std::size_t first = 0; first < read.size();) {
+        std::size_t end = first + 1;
+        while (end < read.size() && sameWindow(*read[first], *read[end])) ++end;
+        const Day& opening = *read[first];
+        const Day& closing = *read[end - 1];
+        const DailyTable& table = *opening.table;
+        first = end;
+        if (isMonth(opening, {{2025, 7}, {2025, 11}, {2026, 10}, {2026, 11}})) continue;
+        const int length = closing.date.day - opening.date.day + 1;
+        // A run cut by the edge of an excerpt may be longer than it shows.
+        const bool cut = (opening.date.day == table.firstDay && table.firstDay > 1) ||
+                         (closing.date.day == table.lastDay && table.lastDay < daysInMonth(table.month.year, table.month.month));
+        if (length > kLongestRun || (length < kShortestRun && !cut))
+            out.add(opening, opening[Field::Anandadiyoga] + " held for " + std::to_string(length) + " days");
+    }
+}
+
 void checkVarjyam(const DailySequence& s, FindingSink& out) { checkPeriods(s, out, &ReadValues::varjyam); }
 void checkAmruthkalam(const DailySequence& s, FindingSink& out) { checkPeriods(s, out, &ReadValues::amruthkalam); }
 void checkMoonriseDays(const DailySequence& s, FindingSink& out) { checkLunarHorizonDays(s, out, &ReadValues::moonrise); }

@@ -12,6 +12,8 @@ void checkSunriseRange(const DailySequence& s, FindingSink& out);
 void checkSunsetRange(const DailySequence& s, FindingSink& out);
 void checkAbhijith(const DailySequence& s, FindingSink& out);
 void checkAnandadiyoga(const DailySequence& s, FindingSink& out);
+// The window is held the same for runs of days inside each table.
+void checkAnandadiyogaRuns(const DailySequence& s, FindingSink& out);
 void checkVarjyam(const DailySequence& s, FindingSink& out);
 void checkAmruthkalam(const DailySequence& s, FindingSink& out);
 void checkMoonriseDays(const DailySequence& s, FindingSink& out);

@@ -1,6 +1,6 @@
 #include "almanac/check/daily/day_record_values.h"
 
-#include "almanac/check/daily/utf8_text.h"
+#include "almanac/check/text/telugu_text.h"
 
 namespace almanac::check {
 namespace {

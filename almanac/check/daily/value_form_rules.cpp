@@ -3,7 +3,7 @@
 #include <set>
 
 #include "almanac/check/daily/almanac_names.h"
-#include "almanac/check/daily/utf8_text.h"
+#include "almanac/check/text/telugu_text.h"
 
 namespace almanac::check {
 namespace {

@@ -1,7 +1,7 @@
 #include "almanac/check/festivals/list_line.h"
 
 #include "almanac/check/festivals/festival_findings.h"
-#include "almanac/check/festivals/telugu_text.h"
+#include "almanac/check/text/telugu_text.h"
 
 namespace almanac::check {
 namespace {

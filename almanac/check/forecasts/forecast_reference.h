@@ -1,7 +1,8 @@
 #pragma once
 // What the forecast documents must say where the almanac fixes it: the
 // given titles and pada lines, the headings' month names and the nakshatras
-// in their order.
+// in their order. Written out apart from the forecast engine's tables, so
+// that a wrong entry there shows here.
 #include <array>
 #include <optional>
 #include <string>

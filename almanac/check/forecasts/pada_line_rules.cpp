@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "almanac/check/daily/utf8_text.h"
 #include "almanac/check/forecasts/forecast_reference.h"
+#include "almanac/check/text/telugu_text.h"
 
 namespace almanac::check {
 namespace {

@@ -1,20 +1,17 @@
 #include "almanac/check/forecasts/paragraph_rules.h"
 
-#include "almanac/check/daily/utf8_text.h"
 #include "almanac/check/forecasts/forecast_reference.h"
+#include "almanac/check/text/telugu_text.h"
 
 namespace almanac::check {
 namespace {
-
-constexpr char32_t kVirama = 0x0C4D;
-constexpr char32_t kZwnj = 0x200C;
 
 constexpr int kLeastCharacters = 130, kMostCharacters = 330;
 constexpr int kLeastWords = 14, kMostWords = 35;
 constexpr int kLeastSentences = 2, kMostSentences = 12;
 
 bool allowedInText(char32_t c) {
-    return isTeluguLetterOrSign(c) || c == U' ' || c == U'.' || c == U',' || c == U'-' || c == kZwnj;
+    return isTeluguLetterOrSign(c) || c == U' ' || c == U'.' || c == U',' || c == U'-' || c == kZeroWidthNonJoiner;
 }
 
 // A hyphen stands only as " - " between two words.
@@ -91,13 +88,13 @@ void checkZeroWidthNonJoiners(std::string_view where, const std::string& text, F
     if (!points) return;  // the characters rule reports it
     const std::u32string& t = *points;
     for (std::size_t i = 0; i < t.size(); ++i) {
-        const bool wordFinalVirama = t[i] == kVirama && (i + 1 == t.size() || !isTeluguLetterOrSign(t[i + 1]));
-        if (wordFinalVirama && (i + 1 == t.size() || t[i + 1] != kZwnj)) {
+        const bool wordFinalVirama = t[i] == kTeluguVirama && (i + 1 == t.size() || !isTeluguLetterOrSign(t[i + 1]));
+        if (wordFinalVirama && (i + 1 == t.size() || t[i + 1] != kZeroWidthNonJoiner)) {
             out.push_back({ForecastRule::ZeroWidthNonJoiner,
                            std::string(where) + ": a word-final virama at " + std::to_string(i) + " without U+200C"});
             return;
         }
-        if (t[i] == kZwnj && (i == 0 || t[i - 1] != kVirama)) {
+        if (t[i] == kZeroWidthNonJoiner && (i == 0 || t[i - 1] != kTeluguVirama)) {
             out.push_back({ForecastRule::ZeroWidthNonJoiner,
                            std::string(where) + ": U+200C at " + std::to_string(i) + " after no virama"});
             return;

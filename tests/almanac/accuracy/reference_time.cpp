@@ -2,6 +2,8 @@
 
 #include <libnova/julian_day.h>
 
+#include "platform/services/civil_calendar.h"
+
 namespace accuracy {
 
 namespace {
@@ -23,9 +25,7 @@ Date nextDate(Date date) {
 }
 
 int daysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
+    return civil_calendar::daysInMonth(std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month)));
 }
 
 double terrestrialTime(double jdUt) { return jdUt + kDeltaTSeconds / 86400.0; }

@@ -42,6 +42,27 @@ TEST(CommittedDailyTables, AWholeMonthWithoutTheSunsChangeFails) {
     EXPECT_EQ(findings[0].rule, "Sunsign") << describe(findings[0]);
 }
 
+// Early June 2025 has the year's earliest sunrises, so one window held from
+// the 1st to the 16th stays inside its bounds and breaks only the run rule.
+TEST(CommittedDailyTables, AWindowHeldForSixteenDaysFails) {
+    auto sources = committedDailyTables(DOCUMENT_ROOT);
+    const auto june = std::find_if(sources.begin(), sources.end(),
+                                   [](const auto& s) { return s.month.year == 2025 && s.month.month == 6; });
+    if (june == sources.end()) GTEST_SKIP() << "no June 2025 table yet";
+    const std::string open = "<Anandadiyoga>", close = "</Anandadiyoga>";
+    std::string& text = june->text;
+    std::size_t at = text.find(open);
+    for (int day = 1; day <= 16; ++day, at = text.find(open, at + 1)) {
+        const std::size_t start = at + open.size();
+        text.replace(start, text.find(close, start) - start, "04:06am – 04:54am");
+    }
+    std::vector<DailyTableSource> alone;
+    alone.push_back(std::move(*june));
+    const auto findings = validateDailyTables(readDailyTables(std::move(alone)));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].rule, "Anandadiyoga runs") << describe(findings[0]);
+}
+
 TEST(CommittedDailyTables, MoonMarkersMatchTheSunriseTithis) {
     const auto sequence = committedSequence();
     if (sequence.tables.empty()) GTEST_SKIP() << "no daily tables yet";

@@ -1,5 +1,5 @@
 // The normalisation-form-C test of Telugu text.
-#include "almanac/check/festivals/telugu_text.h"
+#include "almanac/check/text/telugu_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The committed documents are exactly what the engine computes: regenerate
-// them all into a fresh folder and compare byte for byte, in both directions.
+// them all into a fresh folder and compare byte for byte, in both directions;
+// the registry's list of documents likewise.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,7 +29,8 @@ protected:
     static void SetUpTestSuite() {
         out_ = fs::temp_directory_path() / ("panchang-regenerated-" + std::to_string(::getpid()));
         fs::remove_all(out_);
-        const std::string command = std::string(GENERATOR_PATH) + " " + out_.string();
+        const std::string command =
+            std::string(GENERATOR_PATH) + " " + out_.string() + " " + (out_ / "document_list.h").string();
         status_ = std::system(command.c_str());
     }
     static void TearDownTestSuite() { fs::remove_all(out_); }
@@ -53,5 +55,10 @@ protected:
 
 TEST_F(RegeneratedDocuments, MonthsMatchTheEngine) { expectSameFolder("Months"); }
 TEST_F(RegeneratedDocuments, ForecastsMatchTheEngine) { expectSameFolder("Rashifal"); }
+TEST_F(RegeneratedDocuments, RegistryListMatchesTheCoveredMonths) {
+    ASSERT_EQ(status_, 0) << "the generator failed";
+    EXPECT_TRUE(almanac::readTextFile(REGISTRY_LIST) == almanac::readTextFile(out_ / "document_list.h"))
+        << REGISTRY_LIST << " differs from the list the generator writes now";
+}
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The day panel's pages put together item by item, as the pages are
 // described, from values given as they should read. Tests compare the app's
-// pages with these, whole.
+// pages with these, whole; a copy apart from the app's page builders, so
+// that a wrong fragment there shows here.
 #include <map>
 #include <string>
 

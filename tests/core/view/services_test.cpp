@@ -71,6 +71,25 @@ TEST(Services, DismissedInterstitialOpensRasiphalamOnlyWhenAwayOrInactive) {
     }
 }
 
+// A platform that lets a tap through while the interstitial is up: the tab's
+// screen is open when the dismissal arrives, and the dismissal leaves it.
+TEST(Services, ALateDismissalLeavesTheScreenATabOpened) {
+    for (const char* tab : {"panchang_mc", "festivalsBtn", "Rasipal_Mc"}) {
+        SCOPED_TRACE(tab);
+        StartedApp app(2025, 2, 15);
+        app.platform.ads().loadInterstitial();
+        app.tapPlaced("Rasipal_Mc");
+        ASSERT_TRUE(app.platform.ads().isInterstitialShowing());
+        app.surface().setFullScreenOverlay(false);
+        ASSERT_TRUE(app.tapPlaced(tab));
+        app.platform.app().deactivate();
+        const std::string before = app.describe();
+        app.platform.ads().dismissInterstitial();
+        EXPECT_EQ(app.describe(), before);
+        EXPECT_LE(app.onSurface("Jothisyam").size() + app.onSurface("FestivalBG").size(), 1u);
+    }
+}
+
 TEST(Services, BannerEventsChangeNothingOnScreen) {
     StartedApp app(2025, 2, 15);
     const std::string before = app.describe();

@@ -2,6 +2,9 @@
 // shows, and the wait while the interstitial is up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -107,17 +110,46 @@ TEST(Tabs, SelectedSignTappedAgainReloadsIt) {
     EXPECT_EQ(app.contentAt(forecastRect), expectedForecast("mesh"));
 }
 
+// The second tap closes the screen and builds it anew: new objects with new
+// identities, the page loaded into a fresh web view, and still one of each.
 TEST(Tabs, ChoosingTheShownTabRebuildsItsScreenOnce) {
-    const char* const tabs[] = {"panchang_mc", "festivalsBtn", "Rasipal_Mc"};
-    for (const char* tab : tabs) {
-        SCOPED_TRACE(tab);
+    struct Screen {
+        const char* tab;
+        const char* background;  // none for the day panel
+        std::size_t webViews;
+    };
+    const Screen screens[] = {{"panchang_mc", nullptr, 3}, {"festivalsBtn", "FestivalBG", 1}, {"Rasipal_Mc", "Jothisyam", 1}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.tab);
         StartedApp app(2025, 2, 15);
-        app.tapPlaced(tab);
-        app.tapPlaced(tab);
-        const bool dayPanel = std::string(tab) == "panchang_mc";
-        EXPECT_EQ(app.platform.liveWebViews().size(), dayPanel ? 3u : 1u);
-        EXPECT_EQ(app.onSurface("FestivalBG").size(), std::string(tab) == "festivalsBtn" ? 1u : 0u);
-        EXPECT_EQ(app.onSurface("Jothisyam").size(), std::string(tab) == "Rasipal_Mc" ? 1u : 0u);
+        app.tapPlaced(screen.tab);
+        const auto identities = [&] {
+            std::set<std::uint64_t> ids;
+            for (const platform::WebViewItem& w : app.platform.displayList().webViews) ids.insert(w.id);
+            if (screen.background)
+                for (const platform::Symbol* b : app.onSurface(screen.background)) ids.insert(b->id());
+            return ids;
+        };
+        const auto contents = [&] {
+            std::vector<std::string> shown;
+            for (const platform::WebViewState& w : app.platform.liveWebViews()) shown.push_back(w.content);
+            return shown;
+        };
+        const std::set<std::uint64_t> first = identities();
+        const std::vector<std::string> firstContents = contents();
+        app.tapPlaced(screen.tab);
+        const std::set<std::uint64_t> second = identities();
+
+        std::vector<std::uint64_t> shared;
+        std::set_intersection(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(shared));
+        EXPECT_TRUE(shared.empty()) << "the shown screen was kept, not built anew";
+        EXPECT_EQ(second.size(), first.size());
+        EXPECT_EQ(app.platform.liveWebViews().size(), screen.webViews);
+        EXPECT_EQ(app.onSurface("FestivalBG").size(), std::string(screen.tab) == "festivalsBtn" ? 1u : 0u);
+        EXPECT_EQ(app.onSurface("Jothisyam").size(), std::string(screen.tab) == "Rasipal_Mc" ? 1u : 0u);
+        for (const platform::WebViewItem& w : app.platform.displayList().webViews)
+            EXPECT_GT(w.loadCount, 0u) << "a rebuilt web view shows nothing";
+        EXPECT_EQ(contents(), firstContents) << "the rebuilt screen shows other pages";
     }
 }
 

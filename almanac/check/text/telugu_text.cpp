@@ -1,4 +1,6 @@
-#include "almanac/check/festivals/telugu_text.h"
+#include "almanac/check/text/telugu_text.h"
+
+#include <algorithm>
 
 namespace almanac::check {
 namespace {
@@ -22,6 +24,29 @@ int combiningClass(char32_t c) {
 }  // namespace
 
 bool isTelugu(char32_t c) { return c >= 0x0C00 && c <= 0x0C7F; }
+
+bool isTeluguWord(std::string_view text) {
+    const auto points = decodeUtf8(text);
+    if (!points || points->empty()) return false;
+    for (char32_t c : *points)
+        if (!isTeluguLetterOrSign(c)) return false;
+    return true;
+}
+
+std::vector<std::string_view> splitOnBlanks(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(text.find(' ', i), text.size());
+        parts.push_back(text.substr(i, end - i));
+        i = end;
+    }
+    return parts;
+}
 
 bool isTeluguNfc(const std::u32string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
