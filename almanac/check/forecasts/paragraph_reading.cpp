@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "almanac/check/daily/utf8_text.h"
+#include "almanac/check/text/telugu_text.h"
 
 namespace almanac::check {
 namespace {
