@@ -104,14 +104,15 @@ const PanchangWeb = (() => {
       left: px(view.x), top: px(view.y), width: px(width), height: px(width * view.h / view.w),
       transform: 'scale(' + view.w / width + ')',
     });
-    // Over every item, in the list's order; an iframe moved in the page
-    // would load its page again, so one in place stays put.
-    const next = previous ? previous.nextSibling : surface.firstChild;
-    if (next !== e) surface.insertBefore(e, next);
+    // The page is set before a new frame goes in, so it loads once.
     if (frame.loads !== view.loads) {
       frame.loads = view.loads;
       e.srcdoc = view.content;
     }
+    // Over every item, in the list's order; an iframe moved in the page
+    // would load its page again, so one in place stays put.
+    const next = previous ? previous.nextSibling : surface.firstChild;
+    if (next !== e) surface.insertBefore(e, next);
     return e;
   }
 
