@@ -17,7 +17,11 @@ for (const [size, viewport] of Object.entries({ ...phones, tablet: { width: 800,
       await page.route('**/creatives/interstitial.svg', (route) => route.fulfill({ status: 404 }));
       await openApp(page, '2025-03-15', viewport);
       await screen.open(page);
-      await expect(page.locator('iframe')).toHaveCount(screen.name === 'panchangam' ? 3 : 1);
+      const frames = page.locator('iframe');
+      await expect(frames).toHaveCount(screen.name === 'panchangam' ? 3 : 1);
+      // A long page may still be loading into its web view.
+      for (let i = 0; i < await frames.count(); ++i)
+        await expect(page.frameLocator('iframe').nth(i).locator('body')).not.toBeEmpty();
       await page.evaluate(() => document.fonts.ready);
       await page.screenshot({ path: artifact(`${screen.name}-${size}.png`) });
       if (process.env.PANCHANG_DOCS_DIR && size === 'short')
