@@ -66,8 +66,9 @@ DisplayList displayListOf(const Surface& surface) {
     for (std::size_t i = 0; i < surface.childCount(); ++i)
         collect(surface, *surface.childAt(i), surface.childAt(i)->name(), list);
     for (const WebView* webView : surface.webViews())
-        list.webViews.push_back({webView->id(), webView->viewport(), surface.surfaceToScreen(webView->viewport()),
-                                 webView->content(), webView->loadCount()});
+        list.webViews.push_back({webView->id(), webView, webView->viewport(),
+                                 surface.surfaceToScreen(webView->viewport()), webView->content(),
+                                 webView->loadCount()});
     list.banner = surface.bannerOnScreen();
     list.fullScreenOverlay = surface.hasFullScreenOverlay();
     return list;

@@ -40,8 +40,12 @@ struct DisplayItem {
     TextStyle style;
 };
 
+class WebView;
+
 struct WebViewItem {
     std::uint64_t id = 0;
+    // The web view itself, for a backend that names what it shows.
+    const WebView* webView = nullptr;
     Rect viewport;  // design-surface units
     Rect onScreen;
     std::string_view content;

@@ -416,11 +416,9 @@ void WebPlatform::draw() {
     }
     json.close(']');
     json.key("webViews").open('[');
-    const auto& webViews = surface_.webViews();
-    for (std::size_t i = 0; i < list.webViews.size(); ++i) {
-        const WebViewItem& view = list.webViews[i];
+    for (const WebViewItem& view : list.webViews) {
         json.open('{').key("id").number(static_cast<double>(view.id));
-        json.key("name").string(webViewName_ ? webViewName_(*webViews[i]) : std::string());
+        json.key("name").string(webViewName_ ? webViewName_(*view.webView) : std::string());
         json.rect(view.onScreen).key("pageWidth").number(pageWidthOf(view.content));
         json.key("loads").number(view.loadCount).key("content").string(view.content).close('}');
     }

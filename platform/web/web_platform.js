@@ -229,7 +229,7 @@ const PanchangWeb = (() => {
   return {
     init() { performance.mark('panchang-runtime-ready'); build(); listen(); },
     draw,
-    loadBanner(url) { loadCreative(new Image(), url, (ok) => { if (ok) bannerImage.src = url; call('panchang_banner', ok); }); },
+    loadBanner(url) { loadCreative(bannerImage, url, (ok) => call('panchang_banner', ok)); },
     loadInterstitial(url) { loadCreative(interstitialImage, url, (ok) => call('panchang_interstitial', ok)); },
     startProbe(id, address, intervalMs) {
       probes.set(id, { inFlight: null, timer: setInterval(() => probe(id, address, intervalMs * 0.8), intervalMs) });

@@ -94,10 +94,9 @@ int display(const std::vector<std::string>& args) {
     const platform::DisplayList list = platform.displayList();
     for (const platform::DisplayItem& item : list.items)
         std::cout << item.instanceName << '\t' << item.look << '\t' << item.text << '\n';
-    const auto& webViews = platform.surface().webViews();
-    for (std::size_t i = 0; i < list.webViews.size(); ++i) {
-        const platform::Rect r = list.webViews[i].onScreen;
-        std::cout << '@' << app::fieldHolding(view, *webViews[i]) << '\t' << number(r.x) << ',' << number(r.y)
+    for (const platform::WebViewItem& webView : list.webViews) {
+        const platform::Rect r = webView.onScreen;
+        std::cout << '@' << app::fieldHolding(view, *webView.webView) << '\t' << number(r.x) << ',' << number(r.y)
                   << ',' << number(r.width) << ',' << number(r.height) << '\n';
     }
     std::cout << (platform.exitRequested() ? "exited\n" : "");

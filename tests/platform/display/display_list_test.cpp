@@ -94,6 +94,7 @@ TEST(DisplayList, CarriesWebViewsWithTheirLoadsAndTheOverlays) {
     const DisplayList list = displayListOf(stage.surface);
     ASSERT_EQ(list.webViews.size(), 1u);
     EXPECT_EQ(list.webViews[0].id, page.id());
+    EXPECT_EQ(list.webViews[0].webView, &page);
     EXPECT_EQ(list.webViews[0].content, "<html>a</html>");
     EXPECT_EQ(list.webViews[0].loadCount, 2u) << "the same text loaded twice is two loads";
     EXPECT_EQ(list.webViews[0].onScreen, (Rect{0, 1000, 290, 200}));
