@@ -1,10 +1,10 @@
 // The house advertisements: the banner across the bottom, and the
 // interstitial that the Rashiphalam tab shows once it is ready, whose Close
 // opens the Rashiphalam screen on Mesh.
-const { test, expect, phones, pages, openApp, expectDisplayAsOracle, webViewPages, tap, artifact } =
+const { test, expect, phones, pages, openApp, expectDisplayAsOracle, webViewPages, tap, artifact, tabs } =
   require('../support/app');
 
-const rashiphalam = '[role="button"][aria-label="రాశిఫలం"]';
+const { rashiphalam } = tabs;
 
 for (const [size, viewport] of Object.entries(phones))
   test(`banner, then interstitial ready, shown, closed at ${size} size`, async ({ page }) => {
@@ -34,7 +34,7 @@ for (const [size, viewport] of Object.entries(phones))
     await expect(page.locator('[data-instance="J_mesh"]')).toHaveAttribute('data-look', '2');
 
     // Used up: the tab now opens the screen at once.
-    await tap(page, '[role="button"][aria-label="పంచాంగం"]');
+    await tap(page, tabs.panchangam);
     await tap(page, rashiphalam);
     await expect(close).toBeHidden();
     expect(await webViewPages(page)).toEqual({ rasiwebView: pages('forecast', 'mesh')[0] });

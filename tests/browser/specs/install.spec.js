@@ -4,7 +4,9 @@ const AxeBuilder = require('@axe-core/playwright').default;
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { test, expect, phones, dayPages, openApp, dayPanelPages, tap, loopback } = require('../support/app');
+const {
+  test, expect, phones, dayPages, openApp, dayPanelPages, keepOnLoopback, screens, withoutInterstitial,
+} = require('../support/app');
 
 test('after one load the app opens offline on the day panel', async ({ context, page }) => {
   await openApp(page, '2025-03-15', phones.tall);
@@ -22,11 +24,7 @@ test('Chromium reports the page installable', async ({ playwright, baseURL }, te
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'panchang-profile-'));
   const context = await playwright.chromium.launchPersistentContext(profile, {
     ...testInfo.project.use.launchOptions, baseURL, viewport: phones.tall });
-  const offLoopback = [];
-  await context.route((url) => !loopback.test(url.href), (route) => {
-    offLoopback.push(route.request().url());
-    return route.abort();
-  });
+  const offLoopback = await keepOnLoopback(context);
   try {
     const page = context.pages()[0] || await context.newPage();
     await page.goto('/');
@@ -43,15 +41,9 @@ test('Chromium reports the page installable', async ({ playwright, baseURL }, te
   expect(offLoopback).toEqual([]);
 });
 
-const screens = [
-  { name: 'Panchangam', open: async () => {} },
-  { name: 'Festivals', open: (page) => tap(page, '[role="button"][aria-label="పండుగలు"]') },
-  { name: 'Rashiphalam', open: (page) => tap(page, '[role="button"][aria-label="రాశిఫలం"]') },
-];
-
 for (const screen of screens)
   test(`the ${screen.name} screen has no serious accessibility fault`, async ({ page }) => {
-    await page.route('**/creatives/interstitial.svg', (route) => route.fulfill({ status: 404 }));
+    await withoutInterstitial(page);
     await openApp(page, '2025-03-15', phones.short);
     await screen.open(page);
     // The web views' pages are the documents' own; the scan is of the app around them.

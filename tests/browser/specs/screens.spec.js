@@ -3,18 +3,12 @@
 // PANCHANG_DOCS_DIR set, the small phone's pictures also go there, for the
 // README.
 const path = require('path');
-const { test, expect, phones, openApp, tap, artifact } = require('../support/app');
-
-const screens = [
-  { name: 'panchangam', open: async () => {} },
-  { name: 'festivals', open: (page) => tap(page, '[role="button"][aria-label="పండుగలు"]') },
-  { name: 'rashiphalam', open: (page) => tap(page, '[role="button"][aria-label="రాశిఫలం"]') },
-];
+const { test, expect, phones, openApp, artifact, screens, withoutInterstitial } = require('../support/app');
 
 for (const [size, viewport] of Object.entries({ ...phones, tablet: { width: 800, height: 1280 } }))
   for (const screen of screens)
     test(`${screen.name} at ${size} size`, async ({ page }) => {
-      await page.route('**/creatives/interstitial.svg', (route) => route.fulfill({ status: 404 }));
+      await withoutInterstitial(page);
       await openApp(page, '2025-03-15', viewport);
       await screen.open(page);
       const frames = page.locator('iframe');

@@ -1,16 +1,14 @@
 // The three tabs, each tapped twice, and the sign buttons: the screens and
 // their pages, the returning Panchangam tab's own template set.
-const { test, expect, phones, pages, dayPages, openApp, expectDisplayAsOracle, webViewPages, dayPanelPages, tap } =
+const { test, expect, phones, pages, dayPages, openApp, expectDisplayAsOracle, webViewPages, dayPanelPages, tap, tabs,
+  withoutInterstitial } =
   require('../support/app');
 
-const tabOf = (label) => `[role="button"][aria-label="${label}"]`;
-const panchangam = tabOf('పంచాంగం');
-const festivals = tabOf('పండుగలు');
-const rashiphalam = tabOf('రాశిఫలం');
+const { panchangam, festivals, rashiphalam } = tabs;
 
 test('each tab tapped twice opens its screen afresh', async ({ page }) => {
   // No interstitial in this run: the Rashiphalam tab opens its screen at once.
-  await page.route('**/creatives/interstitial.svg', (route) => route.fulfill({ status: 404 }));
+  await withoutInterstitial(page);
   await openApp(page, '2025-08-20', phones.tall);
   const events = [];
   for (const tab of [festivals, festivals, rashiphalam, rashiphalam, panchangam, panchangam]) {
@@ -34,7 +32,7 @@ test('the Festivals page follows the shown month', async ({ page }) => {
 });
 
 test('a sign button shows that sign\'s forecast and is the one selected', async ({ page }) => {
-  await page.route('**/creatives/interstitial.svg', (route) => route.fulfill({ status: 404 }));
+  await withoutInterstitial(page);
   await openApp(page, '2025-05-01', phones.short);
   await tap(page, rashiphalam);
   for (const sign of ['thula', 'meena', 'mesh']) {
@@ -46,7 +44,7 @@ test('a sign button shows that sign\'s forecast and is the one selected', async 
 });
 
 test('a page loaded again is shown again, even when its text is the same', async ({ page }) => {
-  await page.route('**/creatives/interstitial.svg', (route) => route.fulfill({ status: 404 }));
+  await withoutInterstitial(page);
   await openApp(page, '2025-05-01', phones.short);
   await tap(page, rashiphalam);
   const forecast = page.frameLocator('iframe[data-instance="rasiwebView"]');
@@ -61,7 +59,7 @@ test('a page loaded again is shown again, even when its text is the same', async
 });
 
 test('a screen reader finds the controls by name and activates them', async ({ page }) => {
-  await page.route('**/creatives/interstitial.svg', (route) => route.fulfill({ status: 404 }));
+  await withoutInterstitial(page);
   await openApp(page, '2025-03-15', phones.tall);
   await page.getByRole('button', { name: '20వ తేదీ' }).dispatchEvent('click', { detail: 0 });
   expect(await dayPanelPages(page)).toEqual(dayPages(2025, 3, 20).dayTap);

@@ -20,14 +20,21 @@ function dayPages(year, month, day) {
   return { dayTap: [headingTap, shubha, mainTap], tabReturn: [headingReturn, shubha, mainReturn] };
 }
 
+// Aborts every request of the context that would leave loopback; returns
+// the list of those that tried.
+async function keepOnLoopback(context) {
+  const tried = [];
+  await context.route((url) => !loopback.test(url.href), (route) => {
+    tried.push(route.request().url());
+    return route.abort();
+  });
+  return tried;
+}
+
 const test = base.extend({
   // Requests that tried to leave loopback; each test fails if there was one.
   offLoopback: async ({ context }, use) => {
-    const tried = [];
-    await context.route((url) => !loopback.test(url.href), (route) => {
-      tried.push(route.request().url());
-      return route.abort();
-    });
+    const tried = await keepOnLoopback(context);
     await use(tried);
     expect(tried, 'requests beyond loopback').toEqual([]);
   },
@@ -102,6 +109,23 @@ async function dayPanelPages(page) {
   return [shown.webviewHeading, shown.webviewShuba, shown.webviewPanchangam];
 }
 
+// The tabs, found by the names a screen reader gives them.
+const tabOf = (label) => `[role="button"][aria-label="${label}"]`;
+const tabs = { panchangam: tabOf('పంచాంగం'), festivals: tabOf('పండుగలు'), rashiphalam: tabOf('రాశిఫలం') };
+
+// The three screens and the tap that opens each from the start.
+const screens = [
+  { name: 'panchangam', open: async () => {} },
+  { name: 'festivals', open: (page) => tap(page, tabs.festivals) },
+  { name: 'rashiphalam', open: (page) => tap(page, tabs.rashiphalam) },
+];
+
+// A run whose interstitial creative never loads: the Rashiphalam tab then
+// opens its screen at once.
+function withoutInterstitial(page) {
+  return page.route('**/creatives/interstitial.svg', (route) => route.fulfill({ status: 404 }));
+}
+
 // The centre of what the page drew for an instance, in screen points.
 async function centreOf(page, selector) {
   const box = await page.locator(selector).first().boundingBox();
@@ -123,6 +147,6 @@ function artifact(name) {
 }
 
 module.exports = {
-  loopback, test, expect, phones, oracle, pages, dayPages, openApp, dayPanelShown, expectDisplayAsOracle, webViewPages,
-  dayPanelPages, centreOf, tap, artifact,
+  keepOnLoopback, test, expect, phones, oracle, pages, dayPages, openApp, dayPanelShown, expectDisplayAsOracle, webViewPages,
+  dayPanelPages, centreOf, tap, artifact, tabs, screens, withoutInterstitial,
 };
