@@ -29,4 +29,10 @@ std::string festivalListName(CoveredMonth m) {
     return monthClassWord(m.month) + "F_" + std::to_string(m.year);
 }
 
+std::string forecastName(std::string_view signWord) {
+    std::string name(signWord);
+    if (!name.empty()) name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name + "_2025";
+}
+
 }  // namespace almanac

@@ -1,7 +1,8 @@
 #pragma once
 // The covered months in the engine's numbering (months from 1), and the names
-// of their documents.
+// of the documents.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace almanac {
@@ -19,5 +20,7 @@ std::string monthClassWord(int month);
 std::string dailyTableName(CoveredMonth m);
 // "DecemberF_2024": the festival list's document name.
 std::string festivalListName(CoveredMonth m);
+// "Mesh_2025": the forecast's document name, for a sign word ("mesh").
+std::string forecastName(std::string_view signWord);
 
 }  // namespace almanac

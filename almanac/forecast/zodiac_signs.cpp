@@ -1,6 +1,6 @@
 #include "almanac/forecast/zodiac_signs.h"
 
-#include <cctype>
+#include "almanac/documents/covered_months.h"
 
 namespace almanac::forecast {
 
@@ -10,10 +10,6 @@ std::optional<int> signIndex(std::string_view signWord) {
     return std::nullopt;
 }
 
-std::string forecastDocumentName(int sign) {
-    std::string name(kSignWords.at(sign));
-    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    return name + "_2025";
-}
+std::string forecastDocumentName(int sign) { return forecastName(kSignWords.at(sign)); }
 
 }  // namespace almanac::forecast

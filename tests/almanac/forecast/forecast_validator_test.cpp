@@ -1,6 +1,7 @@
 // Each rule of the forecast validator refuses a document broken in that one
 // way: the committed documents with one fault put in.
 #include "almanac/check/forecasts/forecast_rules.h"
+#include "almanac/documents/covered_months.h"
 #include "almanac/documents/text_files.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,7 @@ std::string committed(const std::string& document) {
     return readTextFile(std::filesystem::path(DOCUMENT_ROOT) / "Rashifal" / (document + ".xml"));
 }
 
-std::string documentOf(std::string_view sign) {
-    std::string name(sign);
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    return committed(name + "_2025");
-}
+std::string documentOf(std::string_view sign) { return committed(almanac::forecastName(sign)); }
 
 std::set<ForecastRule> rulesBroken(std::string_view sign, const std::string& document) {
     std::set<ForecastRule> rules;

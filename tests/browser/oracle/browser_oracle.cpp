@@ -37,7 +37,7 @@ int usage() {
 }
 
 void dayPages(int year, int month, int day) {
-    const std::string table = almanac::monthClassWord(month) + "_" + std::to_string(year);
+    const std::string table = almanac::dailyTableName({year, month});
     const expected::Values record = document_files::dayRecord(table, day - 1);
     const std::string monthName(PanchangView::xmlMonthsC[static_cast<std::size_t>(month - 1)]);
     const std::string ayana(calendar_titles::ayanaName(month - 1, day - 1));
@@ -112,13 +112,12 @@ int main(int argc, char** argv) {
     if (what == "pages" && args.size() == 4) {
         dayPages(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]));
     } else if (what == "festivals" && args.size() == 3) {
-        const int month = std::stoi(args[2]);
-        page(expected::festivalPage(document_files::firstRecordMarkup(
-            "Months/" + almanac::monthClassWord(month) + "F_" + args[1] + ".xml")));
+        const almanac::CoveredMonth month{std::stoi(args[1]), std::stoi(args[2])};
+        page(expected::festivalPage(
+            document_files::firstRecordMarkup("Months/" + almanac::festivalListName(month) + ".xml")));
     } else if (what == "forecast" && args.size() == 2) {
-        std::string sign = args[1];
-        sign[0] = static_cast<char>(sign[0] - 'a' + 'A');
-        page(expected::forecastPage(document_files::allRecordsMarkup("Rashifal/" + sign + "_2025.xml")));
+        page(expected::forecastPage(
+            document_files::allRecordsMarkup("Rashifal/" + almanac::forecastName(args[1]) + ".xml")));
     } else if (what == "display") {
         return display({args.begin() + 1, args.end()});
     } else {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/documents/covered_months.h"
 #include "core/registry/LevelLoader.h"
 #include "core/registry/document_list.h"
 #include "platform/services/civil_calendar.h"
@@ -29,8 +30,6 @@ constexpr Rect festivalRect{50, 245, Surface::designWidth, 650};
 constexpr Rect forecastRect{10, 285, 560, 620};
 const char* const kSigns[] = {"mesh",  "vrishabha", "mithun", "karka",  "simha", "kanya",
                               "thula", "vrichika",  "dhanu",  "makara", "kumba", "meena"};
-const char* const kMonthWords[] = {"january", "february", "march",     "aprial",  "may",      "june",
-                                   "july",    "august",   "september", "october", "november", "december"};
 const char* const kMonthNames[] = {"జనవరి", "ఫిబ్రవరి", "మార్చి", "ఏప్రిల్", "మే", "జూన్",
                                    "జూల\u0C46\u0C56", "ఆగస్టు", "సెప్టెంబర్", "అక్టోబరు", "నవంబర్", "డిసెంబర్"};
 
@@ -41,11 +40,6 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
 
 int daysIn(int year, int month) {
     return civil_calendar::daysInMonth(std::chrono::year(year) / civil_calendar::civilMonth(month));
-}
-
-std::string capitalised(std::string word) {
-    word[0] = static_cast<char>(word[0] - 'a' + 'A');
-    return word;
 }
 
 // What the app must show, by the rules, kept apart from the view's fields.
@@ -105,7 +99,7 @@ struct Model {
 class ExpectedPages {
 public:
     const std::vector<std::string>& dayPanel(const Model& m) {
-        const std::string table = capitalised(kMonthWords[m.month]) + "_" + std::to_string(m.year);
+        const std::string table = almanac::dailyTableName({m.year, m.month + 1});
         auto& pages = dayPanels_[table + "/" + std::to_string(m.selected) + (m.tabReturn ? "r" : "t")];
         if (pages.empty()) {
             const expected::Values record = document_files::dayRecord(table, m.selected - 1);
@@ -119,13 +113,13 @@ public:
         return pages;
     }
     const std::string& festivals(const Model& m) {
-        const std::string file = "Months/" + capitalised(kMonthWords[m.month]) + "F_" + std::to_string(m.year) + ".xml";
+        const std::string file = "Months/" + almanac::festivalListName({m.year, m.month + 1}) + ".xml";
         auto& page = others_[file];
         if (page.empty()) page = expected::festivalPage(document_files::firstRecordMarkup(file));
         return page;
     }
     const std::string& forecast(const std::string& sign) {
-        const std::string file = "Rashifal/" + capitalised(sign) + "_2025.xml";
+        const std::string file = "Rashifal/" + almanac::forecastName(sign) + ".xml";
         auto& page = others_[file];
         if (page.empty()) page = expected::forecastPage(document_files::allRecordsMarkup(file));
         return page;

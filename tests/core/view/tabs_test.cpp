@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "almanac/documents/covered_months.h"
 #include "core/registry/LevelLoader.h"
 #include "tests/core/support/document_files.h"
 #include "tests/core/support/started_app.h"
@@ -20,10 +21,7 @@ constexpr platform::Rect forecastRect{10, 285, 560, 620};
 const char* const signs[] = {"mesh",  "vrishabha", "mithun",   "karka", "simha",  "kanya",
                              "thula", "vrichika",  "dhanu",    "makara", "kumba", "meena"};
 
-std::string forecastFile(std::string sign) {
-    sign[0] = static_cast<char>(sign[0] - 'a' + 'A');
-    return "Rashifal/" + sign + "_2025.xml";
-}
+std::string forecastFile(const std::string& sign) { return "Rashifal/" + almanac::forecastName(sign) + ".xml"; }
 
 std::string expectedForecast(const std::string& sign) {
     return expected::forecastPage(document_files::allRecordsMarkup(forecastFile(sign)));
