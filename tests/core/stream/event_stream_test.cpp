@@ -26,8 +26,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Rect festivalRect{50, 245, Surface::designWidth, 650};
-constexpr Rect forecastRect{10, 285, 560, 620};
 const char* const kSigns[] = {"mesh",  "vrishabha", "mithun", "karka",  "simha", "kanya",
                               "thula", "vrichika",  "dhanu",  "makara", "kumba", "meena"};
 const char* const kMonthNames[] = {"జనవరి", "ఫిబ్రవరి", "మార్చి", "ఏప్రిల్", "మే", "జూన్",

@@ -14,6 +14,9 @@
 inline constexpr platform::Rect headingRect{40, 487, 495, 35};
 inline constexpr platform::Rect shubhaRect{140, 534, 390, 30};
 inline constexpr platform::Rect mainPanelRect{0, 570, platform::Surface::designWidth, 350};
+// And those of the Festivals and Rashiphalam screens.
+inline constexpr platform::Rect festivalRect{50, 245, platform::Surface::designWidth, 650};
+inline constexpr platform::Rect forecastRect{10, 285, 560, 620};
 
 class StartedApp {
 public:

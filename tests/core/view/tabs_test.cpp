@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr platform::Rect festivalRect{50, 245, platform::Surface::designWidth, 650};
-constexpr platform::Rect forecastRect{10, 285, 560, 620};
-
 const char* const signs[] = {"mesh",  "vrishabha", "mithun",   "karka", "simha",  "kanya",
                              "thula", "vrichika",  "dhanu",    "makara", "kumba", "meena"};
 
